@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct WindowEvent {
+    enum class Kind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Text,
+        Backspace,
+        Enter,
+        Escape,
+        /// What the window showed is lost, or no longer fits it.
+        Repaint,
+        /// The window was closed, or the process got SIGINT or SIGTERM.
+        Quit,
+    };
+
+    Kind kind = Kind::Repaint;
+    /// The lowest number that was free when the finger came down. The left mouse button is 0.
+    int finger = 0;
+    /// Logical pixels from the bottom left corner. Out of range over the letterbox bars.
+    float x = 0;
+    float y = 0;
+    std::string text;  ///< UTF-8.
+};
+
+}  // namespace platform
