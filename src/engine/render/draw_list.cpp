@@ -1,0 +1,103 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/common.hpp>
+
+namespace engine {
+namespace {
+
+using Kind = DrawList::Quad::Kind;
+
+/// Beyond this a float no longer tells pixels apart.
+constexpr float MAX_EXTENT = 1e7f;
+
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+platform::Pixel ToPixel(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+}  // namespace
+
+DrawList::DrawList(Vec2 screenSize) : _screenSize(screenSize) {}
+
+void DrawList::Reset(Vec2 screenSize) {
+    _screenSize = screenSize;
+    SetBackground(Color::Rgb(0x000000));
+    _quads.clear();
+    _sprites.clear();
+}
+
+void DrawList::SetBackground(Color color) {
+    _background = ToPixel(color.WithAlpha(1));
+}
+
+void DrawList::AddSolid(const Affine& transform, const Rect& rect, Color color) {
+    AddGradient(transform, rect, color, color);
+}
+
+void DrawList::AddGradient(const Affine& transform, const Rect& rect, Color bottom, Color top) {
+    const Quad quad{Kind::Fill, transform, rect, ToPixel(bottom), ToPixel(top)};
+    if ((quad.color.a > 0 || quad.topColor.a > 0) && IsOnScreen(transform, rect)) {
+        _quads.push_back(quad);
+    }
+}
+
+void DrawList::AddSprite(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+                         Color tint) {
+    AddPicture(sprite, {Kind::Sprite, transform, rect, ToPixel(tint)});
+}
+
+void DrawList::AddNineSlice(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+                            Color tint, float borderScale) {
+    if (!sprite || !sprite->IsSliced() || !(borderScale > 0)) {
+        AddSprite(sprite, transform, rect, tint);
+        return;
+    }
+    const Borders& slices = sprite->Slices();
+    const Vec2 borders{slices.left + slices.right, slices.top + slices.bottom};
+    for (const int axis : {0, 1}) {
+        if (borders[axis] > 0)
+            borderScale = std::min(borderScale, rect.Size()[axis] / borders[axis]);
+    }
+    AddPicture(sprite, {.kind = Kind::NineSlice,
+                        .transform = transform,
+                        .rect = rect,
+                        .color = ToPixel(tint),
+                        .borderScale = borderScale});
+}
+
+void DrawList::AddGlyph(char32_t character, const Affine& transform, Vec2 pen, float fontSize,
+                        Color color) {
+    const Quad quad{.kind = Kind::Glyph,
+                    .transform = transform,
+                    .rect = {pen, pen + fontSize},
+                    .color = ToPixel(color),
+                    .character = character};
+    const Rect ink{pen - fontSize * 0.5f, pen + fontSize * 1.5f};
+    if (quad.color.a > 0 && IsOnScreen(transform, ink)) _quads.push_back(quad);
+}
+
+void DrawList::AddPicture(const SpritePtr& sprite, Quad quad) {
+    if (!sprite || quad.color.a == 0 || !IsOnScreen(quad.transform, quad.rect)) return;
+    if (std::find(_sprites.rbegin(), _sprites.rend(), sprite) == _sprites.rend()) {
+        _sprites.push_back(sprite);
+    }
+    quad.sprite = sprite.get();
+    _quads.push_back(quad);
+}
+
+bool DrawList::IsOnScreen(const Affine& transform, const Rect& rect) const {
+    const Vec2 half = rect.Size() * 0.5f;
+    const Vec2 across = transform.xAxis * half.x;
+    const Vec2 up = transform.yAxis * half.y;
+    const Vec2 extent = glm::abs(across) + glm::abs(up);
+    const Vec2 centre = transform.Point(rect.Centre());
+    const Vec2 gap = glm::abs(centre - _screenSize * 0.5f) - extent - _screenSize * 0.5f;
+    // Written so that a NaN anywhere gives false.
+    return half.x > 0 && half.y > 0 && across.x * up.y != across.y * up.x && gap.x < 0 &&
+           gap.y < 0 && extent.x + extent.y < MAX_EXTENT;
+}
+
+}  // namespace engine

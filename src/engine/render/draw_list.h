@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/affine.h"
+#include "engine/render/sprite.h"
+#include "platform/video/bitmap.h"
+
+namespace engine {
+
+/// One frame's picture, back to front, as plain data: filling it rasterises nothing and touches no
+/// device. Each `transform` maps the caller's own units to logical screen pixels, y up. What is
+/// off the screen or fully transparent is left out, so it never makes two lists differ.
+class DrawList {
+public:
+    struct Quad {
+        enum class Kind : std::uint8_t { Fill, Sprite, NineSlice, Glyph };
+
+        Kind kind = Kind::Fill;
+        Affine transform;
+        Rect rect;  ///< For a glyph: the square of the font size, with the pen at `min`.
+        platform::Pixel color;
+        platform::Pixel topColor;  ///< For a fill.
+        const Sprite* sprite = nullptr;
+        float borderScale = 0;
+        char32_t character = 0;
+
+        bool operator==(const Quad&) const = default;
+    };
+
+    explicit DrawList(Vec2 screenSize = {});
+
+    /// Empties the list and keeps its memory.
+    void Reset(Vec2 screenSize);
+
+    void SetBackground(Color color);
+    void AddSolid(const Affine& transform, const Rect& rect, Color color);
+    void AddGradient(const Affine& transform, const Rect& rect, Color bottom, Color top);
+    /// Stretches the whole sprite over `rect`.
+    void AddSprite(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+                   Color tint = {});
+    /// Stretches only what lies between the sprite's borders, each unit of which is `borderScale`
+    /// units of `rect`. Borders that do not fit shrink together, so corners stay round. A sprite
+    /// without borders is stretched whole.
+    void AddNineSlice(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+                      Color tint = {}, float borderScale = 1);
+    /// `pen` is on the baseline. Letters that share a transform stay evenly spaced.
+    void AddGlyph(char32_t character, const Affine& transform, Vec2 pen, float fontSize,
+                  Color color);
+
+    Vec2 ScreenSize() const { return _screenSize; }
+    platform::Pixel Background() const { return _background; }
+    std::span<const Quad> Quads() const { return _quads; }
+
+    bool operator==(const DrawList&) const = default;
+
+private:
+    bool IsOnScreen(const Affine& transform, const Rect& rect) const;
+    void AddPicture(const SpritePtr& sprite, Quad quad);
+
+    Vec2 _screenSize;
+    platform::Pixel _background{0, 0, 0, 255};
+    std::vector<Quad> _quads;
+    std::vector<SpritePtr> _sprites;  ///< Keeps alive what the quads point to.
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/render/painter.h"
+
+#include <array>
+#include <bit>
+
+#include <glm/common.hpp>
+
+namespace engine {
+namespace {
+
+using Fit = RasterCache::Fit;
+
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
+
+/// Just short of a half, because centred layouts put many edges exactly on half pixels.
+constexpr float ROUNDING_BIAS = 0.47f;
+/// More than the float error between two neighbours' ideas of the edge that they share.
+constexpr float SEAM_GUARD = 0.004f;
+
+Vec2 Lengths(const Affine& affine) {
+    return {glm::length(affine.xAxis), glm::length(affine.yAxis)};
+}
+
+Affine ShapeOf(const Affine& toDevice, const Rect& rect) {
+    const Vec2 size = rect.Size();
+    return {toDevice.xAxis * size.x, toDevice.yAxis * size.y, toDevice.Point(rect.min)};
+}
+
+/// Whether the axes run along the rows and columns of pixels, in any of the four quarter turns.
+bool IsUpright(const Affine& affine) {
+    const auto isStraight = [](Vec2 axis) {
+        const Vec2 reach = glm::abs(axis);
+        return std::min(reach.x, reach.y) <= 1e-5f * std::max(reach.x, reach.y);
+    };
+    return isStraight(affine.xAxis) && isStraight(affine.yAxis);
+}
+
+/// Moves each edge of an upright shape to the nearest pixel boundary. Shapes that share an edge
+/// round it alike or overlap, and never part.
+Affine Snapped(const Affine& shape) {
+    const Vec2 outward = glm::sign(shape.xAxis + shape.yAxis) * SEAM_GUARD;
+    const Vec2 from = glm::floor(shape.origin + ROUNDING_BIAS - outward);
+    const Vec2 diagonal = glm::floor(shape.Point({1, 1}) + ROUNDING_BIAS + outward) - from;
+    const Vec2 row{diagonal.x, 0};
+    const Vec2 column{0, diagonal.y};
+    const bool xRunsAlongRows = std::abs(shape.xAxis.x) > std::abs(shape.xAxis.y);
+    return xRunsAlongRows ? Affine{row, column, from} : Affine{column, row, from};
+}
+
+std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
+    hash = (hash ^ std::bit_cast<std::uint64_t>(std::array{value.x, value.y})) * 0x9E3779B97F4A7C15;
+    return hash ^ (hash >> 29);
+}
+
+/// One of the three stretches that a nine-slice has along each axis.
+struct Slice {
+    float from = 0;  ///< Fractions of the shape.
+    float to = 0;
+    float firstTexel = 0;
+    float lastTexel = 0;
+};
+
+/// `low` and `high` are the borders as fractions of the sprite. They are widened to whole texels,
+/// which at rest are whole pixels too.
+std::array<Slice, 3> SlicesAlong(float low, float high, float texels, float spritePixels,
+                                 float shapePixels) {
+    const float texelShare = spritePixels / texels / shapePixels;
+    const float room = std::min(texels, std::floor(1 / texelShare + 0.01f));
+    const float lowTexels = std::min(std::ceil(low * texels), room);
+    const float highTexels = std::min(std::ceil(high * texels), room - lowTexels);
+    const float start = lowTexels * texelShare;
+    const float end = 1 - highTexels * texelShare;
+    // A stretched middle samples from texel centres, or the borders would smear into it.
+    const float middle = texels - lowTexels - highTexels;
+    const bool isStretched = std::abs(shapePixels - spritePixels) >= 0.5f;
+    const float inset = isStretched ? std::min(0.5f, middle / 2) : 0;
+    return {{{0, start, 0, lowTexels},
+             {start, end, lowTexels + inset, lowTexels + middle - inset},
+             {end, 1, texels - highTexels, texels}}};
+}
+
+}  // namespace
+
+Painter::Painter(platform::Renderer& renderer)
+    : _renderer(renderer), _rasters(renderer, [this] { Flush(); }) {}
+
+void Painter::Paint(const DrawList& list) {
+    const platform::PixelSize pixels = _renderer.BeginFrame(list.Background());
+    const Vec2 scale = Vec2(pixels.width, pixels.height) / list.ScreenSize();
+    const Affine screenToDevice{{scale.x, 0}, {0, -scale.y}, Vec2(0, pixels.height)};
+    _rasters.BeginFrame();
+    _isSettled = true;
+
+    for (const Quad& quad : list.Quads()) {
+        const Affine toDevice = screenToDevice * quad.transform;
+        switch (quad.kind) {
+            case Quad::Kind::Fill: PaintFill(quad, toDevice); break;
+            case Quad::Kind::Sprite: PaintSprite(quad, toDevice); break;
+            case Quad::Kind::NineSlice: PaintNineSlice(quad, toDevice); break;
+            case Quad::Kind::Glyph: PaintGlyph(quad, toDevice); break;
+        }
+    }
+    Flush();
+
+    std::ranges::sort(_placements);
+    _lastPlacements.swap(_placements);
+    _placements.clear();
+}
+
+Fit Painter::TrackMotion(const Quad& quad, const Affine& toDevice) {
+    // Where a glyph stands within its label is left out, so that a counter is sharp as it counts.
+    const Vec2 place = quad.kind == Quad::Kind::Glyph ? Vec2{} : quad.rect.min;
+    const Vec2 size = glm::round(quad.rect.Size() * Lengths(toDevice) * 64.0f);
+    std::uint64_t hash = 0;
+    for (const Vec2 part : {toDevice.xAxis, toDevice.yAxis, toDevice.origin, place, size}) {
+        hash = Mix(hash, part);
+    }
+    _placements.push_back(hash);
+
+    const bool isAtRest = std::ranges::binary_search(_lastPlacements, hash);
+    _isSettled = _isSettled && isAtRest;
+    return isAtRest ? Fit::Exact : Fit::Near;
+}
+
+void Painter::PaintFill(const Quad& quad, const Affine& toDevice) {
+    const Shape shape = ShapeOf(toDevice, quad.rect);
+    const Vec2 white = _rasters.CurrentAtlas().White().Centre();
+    Emit(IsUpright(shape) ? Snapped(shape) : shape, WHOLE, {white, white}, quad.color,
+         quad.topColor);
+}
+
+void Painter::PaintSprite(const Quad& quad, const Affine& toDevice) {
+    const Fit fit = TrackMotion(quad, toDevice);
+    Shape shape = ShapeOf(toDevice, quad.rect);
+    if (fit == Fit::Exact && IsUpright(shape)) shape = Snapped(shape);
+
+    const Rect area = _rasters.OfSprite(*quad.sprite, glm::max(Lengths(shape), 1.0f), fit).area;
+    if (area != Rect{}) Emit(shape, WHOLE, area, quad.color, quad.color);
+}
+
+void Painter::PaintNineSlice(const Quad& quad, const Affine& toDevice) {
+    const Fit fit = TrackMotion(quad, toDevice);
+    const Vec2 natural = quad.sprite->Size();
+    Shape shape = ShapeOf(toDevice, quad.rect);
+    Vec2 pixels = glm::max(natural * quad.borderScale * Lengths(toDevice), 1.0f);
+    if (fit == Fit::Exact && IsUpright(shape)) {
+        shape = Snapped(shape);
+        // A side that differs from the sprite's only by rounding is not stretched at all.
+        const Vec2 shown = glm::max(Lengths(shape), 1.0f);
+        pixels =
+            glm::mix(glm::round(pixels), shown, glm::lessThan(glm::abs(shown - pixels), Vec2(1)));
+    }
+    const Rect area = _rasters.OfSprite(*quad.sprite, pixels, fit).area;
+    const Vec2 shown = Lengths(shape);
+    if (area == Rect{} || shown.x == 0 || shown.y == 0) return;
+
+    const Borders& borders = quad.sprite->Slices();
+    const auto columns = SlicesAlong(borders.left / natural.x, borders.right / natural.x,
+                                     area.Size().x, pixels.x, shown.x);
+    const auto rows = SlicesAlong(borders.bottom / natural.y, borders.top / natural.y,
+                                  area.Size().y, pixels.y, shown.y);
+    for (const Slice& row : rows) {
+        for (const Slice& column : columns) {
+            if (row.from >= row.to || column.from >= column.to) continue;
+            Emit(shape, {{column.from, row.from}, {column.to, row.to}},
+                 {{area.min.x + column.firstTexel, area.max.y - row.lastTexel},
+                  {area.min.x + column.lastTexel, area.max.y - row.firstTexel}},
+                 quad.color, quad.color);
+        }
+    }
+}
+
+void Painter::PaintGlyph(const Quad& quad, const Affine& toDevice) {
+    const Fit fit = TrackMotion(quad, toDevice);
+    const Shape square = ShapeOf(toDevice, quad.rect);
+    const Vec2 fontPixels = Lengths(square);
+    const auto raster = _rasters.OfGlyph(quad.character, std::max(fontPixels.x, fontPixels.y), fit);
+    if (raster.area == Rect{}) return;
+
+    Affine texelToDevice = square * Affine::Scaling(1.0f / raster.size);
+    const Vec2 mismatch = glm::abs(fontPixels - raster.size);
+    if (fit == Fit::Exact && IsUpright(square) && std::max(mismatch.x, mismatch.y) < 0.25f) {
+        texelToDevice = {glm::round(texelToDevice.xAxis), glm::round(texelToDevice.yAxis),
+                         glm::floor(square.origin + ROUNDING_BIAS)};
+    }
+    Emit(ShapeOf(texelToDevice, {raster.bearing, raster.bearing + raster.area.Size()}), WHOLE,
+         raster.area, quad.color, quad.color);
+}
+
+void Painter::Emit(const Shape& shape, const Rect& part, const Rect& area, platform::Pixel bottom,
+                   platform::Pixel top) {
+    const platform::PixelSize atlas = _rasters.CurrentAtlas().Texture().Size();
+    const Vec2 texel = 1.0f / Vec2(atlas.width, atlas.height);
+    const auto corner = [&](Vec2 fraction, Vec2 source, platform::Pixel color) {
+        const Vec2 point = shape.Point(fraction);
+        _vertices.push_back({point.x, point.y, color, source.x * texel.x, source.y * texel.y});
+    };
+    // The atlas runs downwards, so the bottom of the quad shows the end of the area.
+    corner(part.min, {area.min.x, area.max.y}, bottom);
+    corner({part.max.x, part.min.y}, area.max, bottom);
+    corner(part.max, {area.max.x, area.min.y}, top);
+    corner({part.min.x, part.max.y}, area.min, top);
+}
+
+void Painter::Flush() {
+    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices);
+    _vertices.clear();
+}
+
+}  // namespace engine

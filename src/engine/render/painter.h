@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/raster_cache.h"
+#include "platform/video/renderer.h"
+
+namespace engine {
+
+/// Turns draw lists into pixels, in one batch unless the atlas fills on the way.
+///
+/// A quad that lay in the same place in the list painted before is at rest: it is rasterised at
+/// exactly its size and laid on whole pixels. Any other is taken to be moving, and glides between
+/// pixels with a raster of about its size.
+class Painter {
+public:
+    /// The renderer must outlive the painter.
+    explicit Painter(platform::Renderer& renderer);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Draws the frame, and leaves it to the caller to present it or read it back.
+    void Paint(const DrawList& list);
+
+    /// False if painting the last list once more would make it sharper.
+    bool IsSettled() const { return _isSettled; }
+
+    const RasterCache& Rasters() const { return _rasters; }
+
+private:
+    using Quad = DrawList::Quad;
+
+    /// A parallelogram of device pixels: the image of the unit square.
+    using Shape = Affine;
+
+    RasterCache::Fit TrackMotion(const Quad& quad, const Affine& toDevice);
+    void PaintFill(const Quad& quad, const Affine& toDevice);
+    void PaintSprite(const Quad& quad, const Affine& toDevice);
+    void PaintNineSlice(const Quad& quad, const Affine& toDevice);
+    void PaintGlyph(const Quad& quad, const Affine& toDevice);
+    /// Shows an area of the atlas on the part of `shape` that `part` gives in fractions.
+    void Emit(const Shape& shape, const Rect& part, const Rect& area, platform::Pixel bottom,
+              platform::Pixel top);
+    void Flush();
+
+    platform::Renderer& _renderer;
+    RasterCache _rasters;
+    std::vector<platform::Vertex> _vertices;
+    std::vector<std::uint64_t> _placements;
+    std::vector<std::uint64_t> _lastPlacements;  ///< Sorted.
+    bool _isSettled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/service.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// The cache behind `LoadSprite`. It keeps every sprite for as long as it lives.
+class SpriteLibrary : public Service<SpriteLibrary> {
+public:
+    explicit SpriteLibrary(const std::filesystem::path& assetsFolder);
+
+    SpritePtr Load(std::string_view path);
+
+private:
+    SpritePtr Read(std::string_view path) const;
+
+    std::filesystem::path _artFolder;
+    std::map<std::string, SpritePtr, std::less<>> _sprites;
+};
+
+}  // namespace engine

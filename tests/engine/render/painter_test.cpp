@@ -1,0 +1,171 @@
+#include "engine/render/painter.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/typeface.h"
+#include "platform/video/window.h"
+
+namespace engine {
+namespace {
+
+using platform::Bitmap;
+using platform::Pixel;
+
+constexpr int SIDE = 128;
+constexpr Pixel BLACK{0, 0, 0, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+constexpr Pixel RED{255, 0, 0, 255};
+
+SpritePtr Svg(std::string_view content, std::string_view attributes = "") {
+    const auto image = platform::SvgImage::Parse(
+        fmt::format(R"(<svg width="20" height="20" fill="#fff" {}>{}</svg>)", attributes, content));
+    return image ? std::make_shared<Sprite>(*image) : nullptr;
+}
+
+/// How many pixels between two corners, the second excluded, are not of a colour.
+int CountOthers(const Bitmap& picture, Pixel color, Vec2i from = {0, 0}, Vec2i to = {SIDE, SIDE}) {
+    int count = 0;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            count += picture.At(x, y) != color;
+        }
+    }
+    return count;
+}
+
+class PainterTest : public testing::Test {
+protected:
+    Bitmap PaintOnce() {
+        painter.Paint(list);
+        return renderer.ReadPixels();
+    }
+
+    Bitmap PaintAtRest() {
+        painter.Paint(list);
+        return PaintOnce();
+    }
+
+    void Clear() { list.Reset({SIDE, SIDE}); }
+
+    Typeface typeface;
+    std::unique_ptr<platform::Window> window = platform::Window::OpenOffscreen({SIDE, SIDE});
+    platform::Renderer renderer{*window};
+    Painter painter{renderer};
+    DrawList list{{SIDE, SIDE}};
+    SpritePtr disc = Svg(R"(<circle cx="10" cy="10" r="9"/>)");
+};
+
+TEST_F(PainterTest, ASpriteAtRestIsItsRasterPixelForPixelAndTheRightWayUp) {
+    const SpritePtr flag = Svg(R"(<rect width="10" height="10" fill="#f00"/>)");
+    // At half the window's size, as after the player has enlarged it.
+    list.Reset({SIDE / 2, SIDE / 2});
+    list.AddSprite(flag, Affine::Translation({5.1f, 5.15f}), {{0, 0}, {20, 20}});
+
+    painter.Paint(list);
+    EXPECT_FALSE(painter.IsSettled());
+    const Bitmap picture = PaintOnce();
+
+    EXPECT_TRUE(painter.IsSettled());
+    EXPECT_EQ(CountOthers(picture, RED, {10, SIDE - 50}, {30, SIDE - 30}), 0);
+    EXPECT_EQ(CountOthers(picture, BLACK), 20 * 20);
+}
+
+TEST_F(PainterTest, AGlyphAtRestIsItsRasterPixelForPixel) {
+    list.AddGlyph(U'g', Affine::Translation({40.3f, 50.2f}), {0, 0}, 31, {});
+
+    const Bitmap picture = PaintAtRest();
+
+    const platform::GlyphImage glyph = typeface.Rasterise(U'g', 31);
+    ASSERT_GT(glyph.bitmap.Height(), glyph.top + 3) << "it hangs below the baseline";
+    for (int y = 0; y < glyph.bitmap.Height(); ++y) {
+        for (int x = 0; x < glyph.bitmap.Width(); ++x) {
+            ASSERT_NEAR(picture.At(40 + glyph.left + x, SIDE - 50 - glyph.top + y).r,
+                        glyph.bitmap.At(x, y).a, 2);
+        }
+    }
+}
+
+TEST_F(PainterTest, TilesLeaveNoSeamAtAnyZoom) {
+    const SpritePtr tile = Svg(R"(<rect width="20" height="20"/>)");
+    for (int step = 0; step < 60; ++step) {
+        const Affine view =
+            Affine::Translation({64.5f, 64}) * Affine::Scaling(Vec2(13 + step * 0.37f));
+        Clear();
+        for (int cell = 0; cell < 11 * 11; ++cell) {
+            const Affine placed = view * Affine::Translation(Vec2i(cell % 11 - 5, cell / 11 - 5));
+            const Rect square = Rect::Around({}, {1, 1});
+            step % 2 ? list.AddSprite(tile, placed, square) : list.AddSolid(placed, square, {});
+        }
+        ASSERT_EQ(CountOthers(PaintOnce(), WHITE), 0) << "moving, step " << step;
+        ASSERT_EQ(CountOthers(PaintOnce(), WHITE), 0) << "at rest, step " << step;
+    }
+}
+
+TEST_F(PainterTest, ANineSliceKeepsItsCornersAndHasNoSeams) {
+    const SpritePtr slab =
+        Svg(R"(<rect width="20" height="20" rx="8"/>)", R"(data-slice="8 8 8 8")");
+    list.AddNineSlice(slab, {}, {{10.2f, 30.3f}, {110.2f, 98.3f}}, {}, 2);
+
+    EXPECT_EQ(CountOthers(PaintOnce(), WHITE, {11, 47}, {110, 81}), 0);
+    const Bitmap picture = PaintOnce();
+
+    EXPECT_EQ(CountOthers(picture, WHITE, {10, 46}, {110, 82}), 0);
+    EXPECT_EQ(CountOthers(picture, WHITE, {26, 30}, {94, 98}), 0);
+    const Bitmap raster = slab->Rasterise({40, 40});
+    for (int i = 0; i < 16 * 16; ++i) {
+        ASSERT_NEAR(picture.At(10 + i % 16, 30 + i / 16).r, raster.At(i % 16, i / 16).a, 2);
+    }
+}
+
+TEST_F(PainterTest, WhiteOnWhiteShowsNoFringeAndNothingOfItsNeighboursInTheAtlas) {
+    list.SetBackground({});
+    list.AddSprite(Svg(R"(<rect width="20" height="20" fill="#000"/>)"), {}, {{0, 0}, {40, 40}});
+    list.AddSolid({}, {{0, 0}, {41, 41}}, {});
+    const Affine turned = Affine::Translation({64, 64}) * Affine::Rotation(30);
+    list.AddSprite(disc, turned, Rect::Around({}, {37.5f, 37.5f}));
+    list.AddGlyph(U'S', turned, {}, 40, {});
+
+    const Bitmap picture = PaintOnce();
+
+    for (int i = 0; i < SIDE * SIDE; ++i) {
+        ASSERT_GE(picture.At(i % SIDE, i / SIDE).r, 253);
+    }
+}
+
+TEST_F(PainterTest, AZoomNeedsOnlyAFewRasters) {
+    for (int frame = 1; frame <= 300; ++frame) {
+        Clear();
+        list.AddSprite(disc, Affine::Scaling(Vec2(frame * 0.4f)), {{0, 0}, {1, 1}});
+        painter.Paint(list);
+    }
+    EXPECT_LE(painter.Rasters().RasterCount(), 10);
+}
+
+TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {
+    for (int column = 0; column < 8; ++column) {
+        const SpritePtr large = Svg(R"(<rect width="20" height="20" fill="#f00"/>)");
+        list.AddSprite(large, Affine::Translation({column * 16, 0}), {{-1084, 0}, {16, 1100}});
+    }
+    list.AddSolid({}, {{0, 0}, {SIDE, 1}}, Color::Rgb(0xFF0000));
+
+    EXPECT_EQ(CountOthers(PaintOnce(), RED), 0);
+    EXPECT_LE(painter.Rasters().CurrentAtlas().Texture().Size().width, 2048);
+}
+
+TEST_F(PainterTest, WhatCannotBeSeenDoesNotChangeTheList) {
+    const Rect square{{0, 0}, {10, 10}};
+    list.AddSolid(Affine::Translation({-10, 0}), square, {});
+    list.AddSolid({}, square, Color{}.WithAlpha(0));
+    list.AddSprite(nullptr, {}, square);
+    list.AddSprite(disc, Affine::Scaling({0, 1}), square);
+    list.AddSprite(disc, Affine::Translation(Vec2(std::nanf(""))), square);
+    list.AddGlyph(U'A', Affine::Translation({0, 500}), {}, 20, {});
+    EXPECT_EQ(list, DrawList({SIDE, SIDE}));
+
+    list.AddSolid(Affine::Translation({-9, 0}), square, {});
+    EXPECT_NE(list, DrawList({SIDE, SIDE}));
+}
+
+}  // namespace
+}  // namespace engine
