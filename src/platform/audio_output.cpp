@@ -1,6 +1,7 @@
 #include "platform/audio_output.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +10,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
@@ -94,6 +96,20 @@ private:
     ALuint _buffer = 0;
 };
 
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Having no device is no error here, but OpenAL and ALSA would fill the terminal with it. Setting
+/// ALSOFT_LOGLEVEL lets both speak.
+void QuietenLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Looked up rather than linked, since ALSA is only there if OpenAL was built on it.
+    using SetHandler = int (*)(decltype(&DiscardAlsaMessage));
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<SetHandler>(setHandler)(DiscardAlsaMessage);
+    }
+}
+
 std::unique_ptr<Mixer> OpenDefaultMixer() {
     return std::make_unique<Mixer>(alcOpenDevice(nullptr), nullptr);
 }
@@ -144,6 +160,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSystemAudio() {
+    QuietenLibraries();
     return std::make_unique<SystemOutput>();
 }
 

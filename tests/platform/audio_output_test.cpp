@@ -1,6 +1,10 @@
 #include "platform/audio_output.h"
 
-#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
 
 #include "support/tones.h"
 
@@ -47,6 +51,27 @@ TEST(AudioOutput, ASourceMayOutliveItsOutput) {
 
     source->Play(Tone("a", 440, 0.1), 1, 1);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST(AudioOutputDeathTest, WithNoDeviceThereIsSilenceAndNoComplaint) {
+    // A fresh process, since the library reads its settings once.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playWithoutDevice = [] {
+        unsetenv("ALSOFT_LOGLEVEL");
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        auto source = OpenSystemAudio()->CreateSource();
+        bool played = false;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            source->Play(Tone("a", 440, 1), 1, 1);
+            played |= source->IsPlaying();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        source.reset();
+        std::_Exit(played ? 1 : 0);
+    };
+
+    EXPECT_EXIT(playWithoutDevice(), testing::ExitedWithCode(0), testing::Eq(""));
 }
 
 }  // namespace
