@@ -1,0 +1,67 @@
+#include "engine/runtime.h"
+
+#include <utility>
+
+#include "engine/assets/asset_folder.h"
+#include "engine/core/clock.h"
+#include "engine/core/devices.h"
+#include "engine/core/random.h"
+#include "engine/core/static.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/scene/world.h"
+#include "engine/store/settings.h"
+#include "engine/tasks/scheduler.h"
+#include "engine/tween/tween_player.h"
+
+namespace engine {
+
+/// Each may use those above it, up to its own destructor.
+struct Runtime::Services {
+    Services(const RuntimeConfig& config, platform::Devices givenDevices)
+        : random(config.seed),
+          screen(config.screenSize, config.screenDpi),
+          devices(std::move(givenDevices)),
+          assetFolder(config.assetsFolder),
+          settings(config.dataFolder ? Settings(*config.dataFolder) : Settings()) {}
+
+    Clock clock;
+    Random random;
+    Screen screen;
+    Input input;
+    Devices devices;
+    AssetFolder assetFolder;
+    Settings settings;
+    Scheduler scheduler;
+    TweenPlayer tweens;
+    World world;
+};
+
+Runtime::Runtime(const RuntimeConfig& config, platform::Devices devices)
+    : _services(std::make_unique<Services>(config, std::move(devices))) {}
+
+Runtime::~Runtime() {
+    _services->world.Quit();
+    _services->scheduler.AbandonTasks();
+    ResetStatics();
+}
+
+void Runtime::RunFrame(float realSeconds) {
+    Services& the = *_services;
+
+    the.clock.BeginFrame(realSeconds);
+    the.input.BeginFrame();
+    while (the.clock.TakePhysicsStep()) {
+        the.world.Run(FrameCall::PhysicsStep);
+    }
+    the.world.RunPendingStarts();
+    the.world.Run(FrameCall::Update);
+    the.scheduler.RunDue();
+    the.tweens.Step();
+    the.world.Run(FrameCall::AfterUpdate);
+    the.scheduler.RunEndOfFrame();
+    the.world.FinishFrame();
+    the.settings.CommitFrame();
+}
+
+}  // namespace engine

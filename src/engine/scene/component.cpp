@@ -1,0 +1,67 @@
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/log/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    CatchUp();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _owner->IsActiveInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!_owner->IsActiveInHierarchy()) return {};
+
+    std::erase_if(_routines, [](const auto& run) { return !run->IsRunning(); });
+    const auto run = std::make_shared<RoutineRun>(std::move(routine));
+    _routines.push_back(run);
+    run->Advance();
+    return RoutineHandle(run);
+}
+
+void Component::StopAllRoutines() {
+    for (const auto& run : std::exchange(_routines, {})) {
+        run->Stop();
+    }
+}
+
+CancellationToken Component::Lifetime() {
+    if (!_lifetime) _lifetime.emplace();
+    if (_ended) _lifetime->Cancel();
+    return _lifetime->Token();
+}
+
+void Component::CatchUp() {
+    if (!_owner->IsActiveInHierarchy()) {
+        StopAllRoutines();
+    } else if (!std::exchange(_created, true)) {
+        Invoke(&Component::OnCreate);
+    }
+
+    // Asked only now, since `OnCreate` may have switched off or destroyed the object.
+    if (_running == IsActiveAndEnabled()) return;
+    _running = !_running;
+    if (_running) World::Get().Enlist(*this);
+    Invoke(_running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::Invoke(void (Component::*call)()) {
+    log::Guarded([this, call] { (this->*call)(); });
+}
+
+void Component::End() {
+    if (std::exchange(_ended, true)) return;
+    if (_lifetime) _lifetime->Cancel();
+    if (_created) Invoke(&Component::OnDestroy);
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+SceneObject* SceneObject::FindChild(std::string_view childName) const {
+    for (const auto& child : _children) {
+        if (child->name == childName) return child.get();
+    }
+    return nullptr;
+}
+
+SceneObject& SceneObject::AddChild(std::string childName) {
+    return AddChild(std::move(childName), [](SceneObject&) {});
+}
+
+SceneObject& SceneObject::AddChild(std::string childName, const Builder& build) {
+    SceneObject& child =
+        *_children.emplace_back(std::make_unique<SceneObject>(std::move(childName)));
+    child._parent = this;
+    child._underConstruction = true;
+    build(child);
+    child._underConstruction = false;
+    child.RefreshActivity();
+    return child;
+}
+
+void SceneObject::SetParent(SceneObject& parent) {
+    if (&parent == _parent || _dying || parent._dying) return;
+    for (const SceneObject* above = &parent; above; above = above->_parent) {
+        if (above == this) throw std::logic_error("an object cannot be moved into itself");
+    }
+
+    const Vec3 position = Position();
+    parent._children.push_back(Detach());
+    _parent = &parent;
+    SetPosition(position);
+    for (std::size_t i = 0; i < _components.size(); ++i) {    // NOLINT(modernize-loop-convert)
+        _components[i]->Invoke(&Component::OnParentChanged);  // It may add components.
+    }
+    RefreshActivity();
+}
+
+void SceneObject::MoveToLastSibling() {
+    if (_parent && !_dying) _parent->_children.push_back(Detach());
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    if (!_parent) throw std::logic_error("'" + name + "' is not part of a scene");
+
+    // From the back, so that emptying a parent last child first takes linear time.
+    auto& siblings = _parent->_children;
+    const auto place = std::find_if(siblings.rbegin(), siblings.rend(),
+                                    [this](const auto& each) { return each.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*place);
+    siblings.erase(std::next(place).base());
+    return self;
+}
+
+void SceneObject::SetActive(bool active) {
+    _active = active;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    // Every flag is set before the first call, so a component finds its later siblings active.
+    std::vector<Component*> switched;
+    CollectSwitched(switched);
+    for (Component* component : switched) {
+        component->CatchUp();
+    }
+}
+
+void SceneObject::CollectSwitched(std::vector<Component*>& switched) {
+    const bool active =
+        _active && !_underConstruction && !_dying && _parent && _parent->_activeInHierarchy;
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+
+    for (const auto& component : _components) {
+        switched.push_back(component.get());
+    }
+    for (const auto& child : _children) {
+        child->CollectSwitched(switched);
+    }
+}
+
+void SceneObject::Destroy() {
+    World::Get()._doomed.emplace_back(this);
+}
+
+void SceneObject::DestroyNow() {
+    if (_dying) return;
+    ForTree([](SceneObject& each) { each._dying = true; });
+
+    const std::vector<Ref<Component>> components = FindAll<Component>(Inactive::Include);
+    RefreshActivity();
+    for (const Ref<Component>& component : components) {
+        // A call that was still owed when an outer switch of the tree was interrupted by this one.
+        if (component) component->CatchUp();
+        if (component) component->End();
+    }
+
+    ForTree([](SceneObject& each) {
+        for (const auto& component : each._components) {
+            component->Retire();
+        }
+        each.Retire();
+    });
+    World::Get()._destroyed.push_back(Detach());
+}
+
+void SceneObject::ForTree(const std::function<void(SceneObject&)>& visit) {
+    visit(*this);
+    for (const auto& child : _children) {
+        child->ForTree(visit);
+    }
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    _position = position;
+    ForgetWorldTransform();
+}
+
+void SceneObject::SetLocalRotation(float degrees) {
+    _rotation = degrees;
+    ForgetWorldTransform();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    _scale = scale;
+    ForgetWorldTransform();
+}
+
+Vec3 SceneObject::Position() const {
+    float depth = 0;
+    for (const SceneObject* each = this; each; each = each->_parent) {
+        depth += each->_position.z;
+    }
+    return {WorldTransform().origin, depth};
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    if (_parent) {
+        position = {_parent->WorldTransform().InversePoint(position),
+                    position.z - _parent->Position().z};
+    }
+    SetLocalPosition(position);
+}
+
+const Transform& SceneObject::WorldTransform() const {
+    if (!_world) {
+        const Transform local = Transform::From(_position, _rotation, _scale);
+        _world = _parent ? _parent->WorldTransform() * local : local;
+    }
+    return *_world;
+}
+
+void SceneObject::ForgetWorldTransform() {
+    if (!_world) return;  // Then no child has one either.
+    _world.reset();
+    for (const auto& child : _children) {
+        child->ForgetWorldTransform();
+    }
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component, Component::FrameCalls overrides) {
+    Component& added = *_components.emplace_back(std::move(component));
+    added._owner = this;
+    added._overrides = overrides;
+    added.OnAttach();
+    added.CatchUp();
+}
+
+Component* SceneObject::Search(Inactive inactive,
+                               const std::function<bool(Component&)>& matches) const {
+    if (inactive == Inactive::Skip && !_activeInHierarchy) return nullptr;
+    for (const auto& component : _components) {
+        if (matches(*component)) return component.get();
+    }
+    for (const auto& child : _children) {
+        if (Component* found = child->Search(inactive, matches)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <concepts>
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/tasks/task_state.h"
+#include "engine/tasks/wait.h"
+
+namespace engine {
+
+/// A result that comes later, and the coroutine that makes it.
+///
+/// The coroutine runs at once up to its first wait and then owns itself: dropping the `Task` does
+/// not stop it, only its token does. So a member task either waits with its component's
+/// `Lifetime()` or holds a `Ref` and tests it after each wait. Take parameters by value, and never
+/// write one as a capturing lambda: both dangle.
+///
+/// Any number of tasks may await one `Task`. A failure that none of them sees is logged.
+template <class T = void>
+class [[nodiscard]] Task {
+    using State = detail::TaskResult<T>;
+
+public:
+    struct promise_type : detail::TaskReturn<T> {
+        Task get_return_object() {
+            auto state = std::make_shared<State>();
+            this->Begin(std::coroutine_handle<promise_type>::from_promise(*this), state);
+            return Task(std::move(state));
+        }
+    };
+
+    bool IsDone() const { return _state->done; }
+
+    /// The value of a task that is done; throws its failure if it had one.
+    T Result() const {
+        if (!IsDone()) throw std::logic_error("the task has not ended");
+        _state->RethrowFailure();
+        if constexpr (!std::is_void_v<T>) return *_state->value;
+    }
+
+    /// Says that the task is meant to run on with nobody waiting for it.
+    void Forget() const {}
+
+    auto operator co_await() const {
+        struct Awaiter {
+            explicit Awaiter(Task awaited) : task(std::move(awaited)) {}
+
+            bool await_ready() const { return task.IsDone(); }
+            void await_suspend(std::coroutine_handle<> waiter) {
+                ticket = task._state->waiters.Add(waiter);
+            }
+            T await_resume() const { return task.Result(); }
+
+            Task task;
+            Ticket ticket;
+        };
+        return Awaiter(*this);
+    }
+
+private:
+    template <class>
+    friend class CompletionSource;
+
+    explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}
+
+    std::shared_ptr<State> _state;
+};
+
+/// The producing side of a `Task` that no coroutine stands behind. The first outcome holds, and
+/// its waiters resume inside the call that gives it.
+template <class T = void>
+class CompletionSource {
+public:
+    Task<T> GetTask() const { return Task<T>(_state); }
+
+    /// Takes the result, or nothing for a `Task<>`.
+    template <class... Value>
+    void Complete(Value&&... value) {
+        if (_state->done) return;
+        if constexpr (!std::is_void_v<T>) _state->value.emplace(std::forward<Value>(value)...);
+        Finish();
+    }
+
+    void Fail(std::exception_ptr failure) {
+        if (_state->done) return;
+        _state->failure = std::move(failure);
+        Finish();
+    }
+
+    void Cancel() { Fail(std::make_exception_ptr(Cancelled())); }
+
+private:
+    void Finish() {
+        const auto state = _state;  // A waiter may destroy this source.
+        state->Finish();
+    }
+
+    std::shared_ptr<detail::TaskResult<T>> _state = std::make_shared<detail::TaskResult<T>>();
+};
+
+/// Ends when all of them have, with the first of their failures if there was any.
+Task<> WhenAll(std::vector<Task<>> tasks);
+
+template <std::same_as<Task<>>... Tasks>
+Task<> WhenAll(const Tasks&... tasks) {
+    return WhenAll(std::vector<Task<>>{tasks...});
+}
+
+}  // namespace engine

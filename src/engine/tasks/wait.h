@@ -1,0 +1,58 @@
+#pragma once
+
+#include <coroutine>
+
+#include "engine/tasks/cancellation.h"
+
+// What routines and tasks wait for. Only a task may give a token.
+
+namespace engine {
+
+class CancellableWait;
+
+/// A point of the frame loop to wake at.
+struct Wait {
+    /// Game time that must pass, counted from the next frame on.
+    float seconds = 0;
+    /// Wake after this frame is drawn instead.
+    bool endOfFrame = false;
+
+    CancellableWait operator co_await() const;
+};
+
+/// A `Wait` that throws `Cancelled` as soon as its token is cancelled.
+class [[nodiscard]] CancellableWait {
+public:
+    CancellableWait(Wait wait, CancellationToken token);
+
+    bool await_ready() const { return _token.IsCancelled(); }
+    void await_suspend(std::coroutine_handle<> task);
+    void await_resume();
+
+private:
+    Wait _wait;
+    CancellationToken _token;
+    Ticket _due;
+    Ticket _cancelled;
+};
+
+constexpr float Milliseconds(int count) {
+    return static_cast<float>(count) / 1000;
+}
+
+[[nodiscard]] constexpr Wait NextFrame() {
+    return {};
+}
+
+[[nodiscard]] constexpr Wait EndOfFrame() {
+    return {.endOfFrame = true};
+}
+
+/// Lasts at least until the next frame, even for 0 seconds.
+[[nodiscard]] constexpr Wait Delay(float seconds) {
+    return {.seconds = seconds};
+}
+
+CancellableWait Delay(float seconds, CancellationToken token);
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/tween/tween_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/clock.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+void TweenState::AdvanceTo(double elapsed) {
+    if (!target.IsAlive()) Kill();
+    if (!_active) return;
+
+    _elapsed = elapsed;
+    const double played = elapsed - delay;
+    if (played < -Clock::TOLERANCE) return;
+
+    const bool over = loops >= 0 && elapsed >= Length() - Clock::TOLERANCE;
+    _fraction = FractionAt(played, over);
+    // At the end, far enough past it that no step of a sequence is left a rounding error short.
+    Show(over ? played + 1 : played);
+
+    if (_active && onUpdate && target.IsAlive()) log::Guarded(onUpdate);
+    if (over) End(true);
+}
+
+float TweenState::FractionAt(double played, bool over) const {
+    const bool yoyo = loopType == LoopType::Yoyo;
+    if (over) return yoyo && loops % 2 == 0 ? 0 : 1;
+    if (duration <= 0) return 1;
+
+    const double passes = std::max(0.0, played) / duration;
+    const auto fraction = static_cast<float>(std::fmod(passes, 1));
+    return yoyo && std::fmod(passes, 2) >= 1 ? 1 - fraction : fraction;
+}
+
+void TweenState::Show(double played) {
+    try {
+        if (apply) apply(Evaluate(ease, _fraction));
+    } catch (...) {
+        // It would only fail again in every frame to come.
+        log::Exception(std::current_exception());
+        Kill();
+    }
+    for (const Step& step : steps) {
+        if (!target.IsAlive()) Kill();
+        step.tween->AdvanceTo(played - step.at);
+    }
+}
+
+void TweenState::Complete() {
+    if (loops < 0) {
+        Kill();
+    } else if (!std::exchange(_completing, true)) {
+        AdvanceTo(Length());
+    }
+}
+
+void TweenState::End(bool completed) {
+    if (!std::exchange(_active, false)) return;
+    _cancellations.clear();
+
+    for (const Step& step : steps) {
+        if (!target.IsAlive()) step.tween->target = target;  // As silently as the sequence.
+        step.tween->Kill();
+    }
+    if (completed && onComplete && target.IsAlive()) log::Guarded(onComplete);
+    if (onKill && target.IsAlive()) log::Guarded(onKill);
+
+    if (!_finished) return;
+    if (completed && target.IsAlive()) {
+        _finished->Complete();
+    } else {
+        _finished->Cancel();
+    }
+}
+
+Task<> TweenState::Finished(const CancellationToken& token) {
+    if (!_finished) _finished.emplace();
+    const Task<> task = _finished->GetTask();
+    if (token.IsCancelled()) {
+        Kill();
+    } else {
+        _cancellations.push_back(token.OnCancel([this] { Kill(); }));
+    }
+    return task;
+}
+
+}  // namespace engine
