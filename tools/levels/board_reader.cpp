@@ -56,6 +56,7 @@ public:
                 CheckCorner({x, y});
             }
         }
+        CheckNoMargin();
         LinkPortals();
         return _level;
     }
@@ -136,6 +137,14 @@ private:
         const Patch patch = At(cell, CELL_WIDTH - 1, 1, 1);
         if (patch.text.find_first_of(" +#") == std::string::npos) {
             patch.Fail(fmt::format("'{}' stands on a corner", patch.text));
+        }
+    }
+
+    /// An empty column on the left would count as board, and push the picture off centre.
+    void CheckNoMargin() const {
+        const auto leftmost = [](const Cell& cell) { return cell.position.x == 0; };
+        if (std::ranges::none_of(_level.cells, leftmost)) {
+            throw DrawingError(_firstLine, "the board must begin in the first column");
         }
     }
 
