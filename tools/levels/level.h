@@ -13,6 +13,7 @@ struct Position {
     int x = 0;
     int y = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the implied `!= 0`.
     auto operator<=>(const Position&) const = default;
 };
 

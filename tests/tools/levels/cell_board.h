@@ -45,6 +45,7 @@ public:
         }
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the implied `!= 0`.
     auto operator<=>(const CellBoard&) const = default;
 
 private:
