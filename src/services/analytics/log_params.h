@@ -1,0 +1,52 @@
+#pragma once
+
+/// Names of the parameters of analytics events.
+struct LogParams {
+    static constexpr const char* SESSION = "SESSION";
+    static constexpr const char* TUTORIAL_STEP = "Tut_Step";
+    static constexpr const char* SECOND_TIME = "Time";
+    static constexpr const char* TOUCH_COUNT = "Touch_Count";
+    static constexpr const char* LEVEL = "game_level";
+    static constexpr const char* LEVEL_TYPE = "Level_Type";
+    static constexpr const char* START_GAME_BOOST = "Start_Game_Boost";
+    static constexpr const char* GAME_DETAIL = "GameDetail";
+    static constexpr const char* GAME_SNAPSHOT = "GameSnapshot";
+    static constexpr const char* GAME_RESULT = "GAME_RESULT";
+    static constexpr const char* GAME_RESULT_ATTEMP = "Attemp";
+    static constexpr const char* GAME_RESULT_REVISE_TIMES = "Continue_time";
+    static constexpr const char* GAME_RESULT_SLOT_OPEN = "SlotXtra_Open";
+    static constexpr const char* GAME_RESULT_PASSENGER_POS = "Result_Mob_Index";
+    static constexpr const char* GAME_BOOST_BOOSTTYPE = "Boost_Type";
+    static constexpr const char* GAME_BOOST_REASON = "Boos_Reason";
+    static constexpr const char* GAME_BOOST_SINK = "Boos_Sink";
+    static constexpr const char* GAME_BOOST_PASSENGER_POS = "Boost_Mob_Index";
+    static constexpr const char* ROOM_ID = "ROOM_ID";
+    static constexpr const char* SHOP_ITEM_ID = "SHOP_ITEM_ID";
+    static constexpr const char* PURCHASE_VALUE = "PURCHASE_VALUE";
+    static constexpr const char* STAT_ITEM_ID = "STAT_ITEM_ID";
+    static constexpr const char* REW_STEP_INDEX = "REW_STEP_INDEX";
+    static constexpr const char* LOG_SOURCE_TYPE = "LOG_SOURCE_TYPE";
+    static constexpr const char* LOG_ITEM_NAME = "LOG_ITEM_NAME";
+    static constexpr const char* LOG_ITEM_ID = "LOG_ITEM_ID";
+    static constexpr const char* LOG_CURRENCY = "LOG_CURRENCY";
+    static constexpr const char* LOG_VALUE_AMOUNT = "LOG_VALUE_AMOUNT";
+    static constexpr const char* LOG_VALUE_REMAIN = "LOG_VALUE_REMAIN";
+    static constexpr const char* LOG_WHERE = "LOG_WHERE";
+    static constexpr const char* LOG_ISPURCHASED = "LOG_ISPURCHASED";
+    static constexpr const char* LOG_ISNOADS = "LOG_ISNOADS";
+    static constexpr const char* LOG_ADS_TYPE = "LOG_ADS_TYPE";
+    static constexpr const char* LOG_ADS_WHERE = "LOG_ADS_WHERE";
+    static constexpr const char* LOG_IAP_ID = "LOG_IAP_ID";
+    static constexpr const char* LOG_IAP_PRICE = "LOG_IAP_PRICE";
+    static constexpr const char* LOG_IAP_WHERE = "LOG_IAP_WHERE";
+    static constexpr const char* LOG_FIRST_IAP = "LOG_FIRST_IAP";
+    static constexpr const char* AMOUNT_BALL_POTTED = "AMOUNT_BALL_POTTED";
+    static constexpr const char* GAME_TURN_TO_END = "GAME_TURN_TO_END";
+    static constexpr const char* GAME_TURN_OF_USER = "GAME_TURN_OF_USER";
+    static constexpr const char* GAME_END_REASON = "GAME_END_REASON";
+    static constexpr const char* SEC_GAME = "SEC_GAME";
+    static constexpr const char* SEC_DONE_TUT = "SEC_DONE_TUT";
+    static constexpr const char* TIME_RETRY = "TIME_RETRY";
+    static constexpr const char* CLOSE_APP_POINT_NAME = "CLOSE_APP_POINT_NAME";
+    static constexpr const char* NOTIFICATION_INDEX = "NOTIFICATION_INDEX";
+};
