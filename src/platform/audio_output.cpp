@@ -60,7 +60,7 @@ public:
         alDeleteBuffers(1, &_buffer);
     }
 
-    void Play(const Sound& sound, float gain, float pitch) override {
+    void Play(std::string_view /*name*/, const Sound& sound, float gain, float pitch) override {
         if (!SelectMixer()) return;
         if (!_source) {
             alGenSources(1, &_source);

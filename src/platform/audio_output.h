@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/sound.h"
@@ -14,7 +15,8 @@ public:
 
     /// Cuts off what was playing. The sound need not outlive the call. A gain of 1 is the sound's
     /// own loudness and the most there is; a pitch of 2 is an octave up, and twice as fast.
-    virtual void Play(const Sound& sound, float gain, float pitch) = 0;
+    /// The name is for an output that records what it plays.
+    virtual void Play(std::string_view name, const Sound& sound, float gain, float pitch) = 0;
     virtual bool IsPlaying() const = 0;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 }  // namespace
 
-Sound Sound::FromWav(std::string name, std::string_view bytes) {
+Sound Sound::FromWav(std::string_view bytes) {
     if (bytes.empty()) Refuse("it is empty");
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec spec;
@@ -36,7 +36,7 @@ Sound Sound::FromWav(std::string name, std::string_view bytes) {
     const int converted = SDL_AudioStreamAvailable(converter.get());
     std::vector<std::int16_t> samples(converted / sizeof(std::int16_t));
     SDL_AudioStreamGet(converter.get(), samples.data(), converted);
-    return {std::move(name), spec.freq, std::move(samples)};
+    return {spec.freq, std::move(samples)};
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,13 +8,12 @@ namespace platform {
 
 /// One channel of decoded samples.
 struct Sound {
-    std::string name;
     int sampleRate = 0;
     std::vector<std::int16_t> samples;
 
     /// Decodes the content of a WAV file, mixing its channels down to one. Throws with the reason
     /// when it is broken, cut short or holds no samples.
-    static Sound FromWav(std::string name, std::string_view bytes);
+    static Sound FromWav(std::string_view bytes);
 };
 
 }  // namespace platform

@@ -19,11 +19,11 @@ TEST(AudioOutput, PitchTwoIsAnOctaveHigherAndOverInHalfTheTime) {
     const auto audio = LoopbackAudio::Open();
     const auto source = audio->CreateSource();
 
-    source->Play(Tone("a", 440, 1), 1, 1);
+    source->Play("a", Tone(440, 1), 1, 1);
     EXPECT_NEAR(Frequency(audio->Render(0.6f)), 440, 3);
     EXPECT_TRUE(source->IsPlaying());
 
-    source->Play(Tone("a", 440, 1), 1, 2);
+    source->Play("a", Tone(440, 1), 1, 2);
     EXPECT_NEAR(Frequency(audio->Render(0.45f)), 880, 3);
     audio->Render(0.15f);
     EXPECT_FALSE(source->IsPlaying());
@@ -33,7 +33,7 @@ TEST(AudioOutput, GainScalesTheSoundAndANonsensicalOneIsSilent) {
     const auto audio = LoopbackAudio::Open();
     const auto source = audio->CreateSource();
     const auto peakAt = [&](float gain) {
-        source->Play(Tone("a", 440, 1), gain, 1);
+        source->Play("a", Tone(440, 1), gain, 1);
         audio->Render(0.1f);
         return Peak(audio->Render(0.1f));
     };
@@ -49,7 +49,7 @@ TEST(AudioOutput, ASourceMayOutliveItsOutput) {
     const auto source = audio->CreateSource();
     audio.reset();
 
-    source->Play(Tone("a", 440, 0.1), 1, 1);
+    source->Play("a", Tone(440, 0.1), 1, 1);
     EXPECT_TRUE(source->IsPlaying());
 }
 
@@ -63,7 +63,7 @@ TEST(AudioOutputDeathTest, WithNoDeviceThereIsSilenceAndNoComplaint) {
         auto source = OpenSystemAudio()->CreateSource();
         bool played = false;
         for (int attempt = 0; attempt < 10; ++attempt) {
-            source->Play(Tone("a", 440, 1), 1, 1);
+            source->Play("a", Tone(440, 1), 1, 1);
             played |= source->IsPlaying();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

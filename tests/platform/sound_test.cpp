@@ -15,7 +15,7 @@ constexpr std::string_view STEREO_WAV =
     "data\x08\0\0\0\0\x01\0\x03\0\xFE\0\xFE"sv;
 
 TEST(Sound, AStereoFileIsMixedDownToOneChannel) {
-    const Sound sound = Sound::FromWav("pair", STEREO_WAV);
+    const Sound sound = Sound::FromWav(STEREO_WAV);
 
     EXPECT_EQ(sound.sampleRate, 8000);
     ASSERT_EQ(sound.samples.size(), 2u);
@@ -25,7 +25,7 @@ TEST(Sound, AStereoFileIsMixedDownToOneChannel) {
 
 TEST(Sound, AFileCutShortAnywhereIsRefused) {
     for (std::size_t size = 0; size < STEREO_WAV.size(); ++size) {
-        EXPECT_THAT([&] { Sound::FromWav("cut", STEREO_WAV.substr(0, size)); },
+        EXPECT_THAT([&] { Sound::FromWav(STEREO_WAV.substr(0, size)); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("WAV")))
             << size;
     }

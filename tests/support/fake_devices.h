@@ -66,8 +66,9 @@ private:
     /// Its sounds are over as soon as they start.
     struct Source : Fake<platform::AudioSource> {
         using Fake::Fake;
-        void Play(const platform::Sound& sound, float gain, float pitch) override {
-            record.sounds.push_back({sound.name, gain, pitch});
+        void Play(std::string_view name, const platform::Sound& /*sound*/, float gain,
+                  float pitch) override {
+            record.sounds.push_back({std::string(name), gain, pitch});
         }
         bool IsPlaying() const override { return false; }
     };

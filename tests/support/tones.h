@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <span>
-#include <string>
-#include <utility>
 
 #include "platform/audio_output.h"
 
@@ -14,8 +12,8 @@
 namespace support {
 
 /// A sine wave at half of full scale.
-inline platform::Sound Tone(std::string name, double hertz, double seconds) {
-    platform::Sound sound{.name = std::move(name), .sampleRate = 22050};
+inline platform::Sound Tone(double hertz, double seconds) {
+    platform::Sound sound{.sampleRate = 22050};
     for (int index = 0; index < seconds * sound.sampleRate; ++index) {
         const double phase = 2 * std::numbers::pi * hertz * index / sound.sampleRate;
         sound.samples.push_back(static_cast<std::int16_t>(16384 * std::sin(phase)));
