@@ -9,9 +9,13 @@
 #include "engine/core/static.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/text/typeface.h"
 #include "engine/tween/tween_player.h"
 
 namespace engine {
@@ -23,7 +27,8 @@ struct Runtime::Services {
           screen(config.screenSize, config.screenDpi),
           devices(std::move(givenDevices)),
           assetFolder(config.assetsFolder),
-          settings(config.dataFolder ? Settings(*config.dataFolder) : Settings()) {}
+          settings(config.dataFolder ? Settings(*config.dataFolder) : Settings()),
+          display(config.window) {}
 
     Clock clock;
     Random random;
@@ -32,6 +37,10 @@ struct Runtime::Services {
     Devices devices;
     AssetFolder assetFolder;
     Settings settings;
+    Typeface typeface;
+    SpriteLibrary sprites;
+    DrawQueue drawQueue;
+    Display display;
     Scheduler scheduler;
     TweenPlayer tweens;
     World world;
@@ -59,6 +68,7 @@ void Runtime::RunFrame(float realSeconds) {
     the.scheduler.RunDue();
     the.tweens.Step();
     the.world.Run(FrameCall::AfterUpdate);
+    the.display.DrawFrame();
     the.scheduler.RunEndOfFrame();
     the.world.FinishFrame();
     the.settings.CommitFrame();

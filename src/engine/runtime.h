@@ -9,7 +9,8 @@
 
 namespace platform {
 struct Devices;
-}
+class Window;
+}  // namespace platform
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct RuntimeConfig {
     Vec2i screenSize{540, 960};
     float screenDpi = 96;
     std::uint64_t seed = 1;
+    /// Where frames are shown; it must outlive the runtime. With none, no pixels are drawn.
+    platform::Window* window = nullptr;
 };
 
 /// The running engine. It owns every `Service`, so one exists at a time, and it has no loop of its

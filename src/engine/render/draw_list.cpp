@@ -33,23 +33,23 @@ void DrawList::SetBackground(Color color) {
     _background = ToPixel(color.WithAlpha(1));
 }
 
-void DrawList::AddSolid(const Affine& transform, const Rect& rect, Color color) {
+void DrawList::AddSolid(const Transform& transform, const Rect& rect, Color color) {
     AddGradient(transform, rect, color, color);
 }
 
-void DrawList::AddGradient(const Affine& transform, const Rect& rect, Color bottom, Color top) {
+void DrawList::AddGradient(const Transform& transform, const Rect& rect, Color bottom, Color top) {
     const Quad quad{Kind::Fill, transform, rect, ToPixel(bottom), ToPixel(top)};
     if ((quad.color.a > 0 || quad.topColor.a > 0) && IsOnScreen(transform, rect)) {
         _quads.push_back(quad);
     }
 }
 
-void DrawList::AddSprite(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+void DrawList::AddSprite(const SpritePtr& sprite, const Transform& transform, const Rect& rect,
                          Color tint) {
     AddPicture(sprite, {Kind::Sprite, transform, rect, ToPixel(tint)});
 }
 
-void DrawList::AddNineSlice(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+void DrawList::AddNineSlice(const SpritePtr& sprite, const Transform& transform, const Rect& rect,
                             Color tint, float borderScale) {
     if (!sprite || !sprite->IsSliced() || !(borderScale > 0)) {
         AddSprite(sprite, transform, rect, tint);
@@ -68,7 +68,7 @@ void DrawList::AddNineSlice(const SpritePtr& sprite, const Affine& transform, co
                         .borderScale = borderScale});
 }
 
-void DrawList::AddGlyph(char32_t character, const Affine& transform, Vec2 pen, float fontSize,
+void DrawList::AddGlyph(char32_t character, const Transform& transform, Vec2 pen, float fontSize,
                         Color color) {
     const Quad quad{.kind = Kind::Glyph,
                     .transform = transform,
@@ -88,7 +88,7 @@ void DrawList::AddPicture(const SpritePtr& sprite, Quad quad) {
     _quads.push_back(quad);
 }
 
-bool DrawList::IsOnScreen(const Affine& transform, const Rect& rect) const {
+bool DrawList::IsOnScreen(const Transform& transform, const Rect& rect) const {
     const Vec2 half = rect.Size() * 0.5f;
     const Vec2 across = transform.xAxis * half.x;
     const Vec2 up = transform.yAxis * half.y;

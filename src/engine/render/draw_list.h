@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/render/affine.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "platform/video/bitmap.h"
 
@@ -21,7 +21,7 @@ public:
         enum class Kind : std::uint8_t { Fill, Sprite, NineSlice, Glyph };
 
         Kind kind = Kind::Fill;
-        Affine transform;
+        Transform transform;
         Rect rect;  ///< For a glyph: the square of the font size, with the pen at `min`.
         platform::Pixel color;
         platform::Pixel topColor;  ///< For a fill.
@@ -38,18 +38,18 @@ public:
     void Reset(Vec2 screenSize);
 
     void SetBackground(Color color);
-    void AddSolid(const Affine& transform, const Rect& rect, Color color);
-    void AddGradient(const Affine& transform, const Rect& rect, Color bottom, Color top);
+    void AddSolid(const Transform& transform, const Rect& rect, Color color);
+    void AddGradient(const Transform& transform, const Rect& rect, Color bottom, Color top);
     /// Stretches the whole sprite over `rect`.
-    void AddSprite(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+    void AddSprite(const SpritePtr& sprite, const Transform& transform, const Rect& rect,
                    Color tint = {});
     /// Stretches only what lies between the sprite's borders, each unit of which is `borderScale`
     /// units of `rect`. Borders that do not fit shrink together, so corners stay round. A sprite
     /// without borders is stretched whole.
-    void AddNineSlice(const SpritePtr& sprite, const Affine& transform, const Rect& rect,
+    void AddNineSlice(const SpritePtr& sprite, const Transform& transform, const Rect& rect,
                       Color tint = {}, float borderScale = 1);
     /// `pen` is on the baseline. Letters that share a transform stay evenly spaced.
-    void AddGlyph(char32_t character, const Affine& transform, Vec2 pen, float fontSize,
+    void AddGlyph(char32_t character, const Transform& transform, Vec2 pen, float fontSize,
                   Color color);
 
     Vec2 ScreenSize() const { return _screenSize; }
@@ -59,7 +59,7 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
-    bool IsOnScreen(const Affine& transform, const Rect& rect) const;
+    bool IsOnScreen(const Transform& transform, const Rect& rect) const;
     void AddPicture(const SpritePtr& sprite, Quad quad);
 
     Vec2 _screenSize;

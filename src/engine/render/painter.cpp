@@ -17,34 +17,34 @@ constexpr float ROUNDING_BIAS = 0.47f;
 /// More than the float error between two neighbours' ideas of the edge that they share.
 constexpr float SEAM_GUARD = 0.004f;
 
-Vec2 Lengths(const Affine& affine) {
-    return {glm::length(affine.xAxis), glm::length(affine.yAxis)};
+Vec2 Lengths(const Transform& transform) {
+    return {glm::length(transform.xAxis), glm::length(transform.yAxis)};
 }
 
-Affine ShapeOf(const Affine& toDevice, const Rect& rect) {
+Transform ShapeOf(const Transform& toDevice, const Rect& rect) {
     const Vec2 size = rect.Size();
     return {toDevice.xAxis * size.x, toDevice.yAxis * size.y, toDevice.Point(rect.min)};
 }
 
 /// Whether the axes run along the rows and columns of pixels, in any of the four quarter turns.
-bool IsUpright(const Affine& affine) {
+bool IsUpright(const Transform& transform) {
     const auto isStraight = [](Vec2 axis) {
         const Vec2 reach = glm::abs(axis);
         return std::min(reach.x, reach.y) <= 1e-5f * std::max(reach.x, reach.y);
     };
-    return isStraight(affine.xAxis) && isStraight(affine.yAxis);
+    return isStraight(transform.xAxis) && isStraight(transform.yAxis);
 }
 
 /// Moves each edge of an upright shape to the nearest pixel boundary. Shapes that share an edge
 /// round it alike or overlap, and never part.
-Affine Snapped(const Affine& shape) {
+Transform Snapped(const Transform& shape) {
     const Vec2 outward = glm::sign(shape.xAxis + shape.yAxis) * SEAM_GUARD;
     const Vec2 from = glm::floor(shape.origin + ROUNDING_BIAS - outward);
     const Vec2 diagonal = glm::floor(shape.Point({1, 1}) + ROUNDING_BIAS + outward) - from;
     const Vec2 row{diagonal.x, 0};
     const Vec2 column{0, diagonal.y};
     const bool xRunsAlongRows = std::abs(shape.xAxis.x) > std::abs(shape.xAxis.y);
-    return xRunsAlongRows ? Affine{row, column, from} : Affine{column, row, from};
+    return xRunsAlongRows ? Transform{row, column, from} : Transform{column, row, from};
 }
 
 std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
@@ -87,12 +87,12 @@ Painter::Painter(platform::Renderer& renderer)
 void Painter::Paint(const DrawList& list) {
     const platform::PixelSize pixels = _renderer.BeginFrame(list.Background());
     const Vec2 scale = Vec2(pixels.width, pixels.height) / list.ScreenSize();
-    const Affine screenToDevice{{scale.x, 0}, {0, -scale.y}, Vec2(0, pixels.height)};
+    const Transform screenToDevice{{scale.x, 0}, {0, -scale.y}, Vec2(0, pixels.height)};
     _rasters.BeginFrame();
     _isSettled = true;
 
     for (const Quad& quad : list.Quads()) {
-        const Affine toDevice = screenToDevice * quad.transform;
+        const Transform toDevice = screenToDevice * quad.transform;
         switch (quad.kind) {
             case Quad::Kind::Fill: PaintFill(quad, toDevice); break;
             case Quad::Kind::Sprite: PaintSprite(quad, toDevice); break;
@@ -107,7 +107,7 @@ void Painter::Paint(const DrawList& list) {
     _placements.clear();
 }
 
-Fit Painter::TrackMotion(const Quad& quad, const Affine& toDevice) {
+Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
     // Where a glyph stands within its label is left out, so that a counter is sharp as it counts.
     const Vec2 place = quad.kind == Quad::Kind::Glyph ? Vec2{} : quad.rect.min;
     const Vec2 size = glm::round(quad.rect.Size() * Lengths(toDevice) * 64.0f);
@@ -122,14 +122,14 @@ Fit Painter::TrackMotion(const Quad& quad, const Affine& toDevice) {
     return isAtRest ? Fit::Exact : Fit::Near;
 }
 
-void Painter::PaintFill(const Quad& quad, const Affine& toDevice) {
+void Painter::PaintFill(const Quad& quad, const Transform& toDevice) {
     const Shape shape = ShapeOf(toDevice, quad.rect);
     const Vec2 white = _rasters.CurrentAtlas().White().Centre();
     Emit(IsUpright(shape) ? Snapped(shape) : shape, WHOLE, {white, white}, quad.color,
          quad.topColor);
 }
 
-void Painter::PaintSprite(const Quad& quad, const Affine& toDevice) {
+void Painter::PaintSprite(const Quad& quad, const Transform& toDevice) {
     const Fit fit = TrackMotion(quad, toDevice);
     Shape shape = ShapeOf(toDevice, quad.rect);
     if (fit == Fit::Exact && IsUpright(shape)) shape = Snapped(shape);
@@ -138,7 +138,7 @@ void Painter::PaintSprite(const Quad& quad, const Affine& toDevice) {
     if (area != Rect{}) Emit(shape, WHOLE, area, quad.color, quad.color);
 }
 
-void Painter::PaintNineSlice(const Quad& quad, const Affine& toDevice) {
+void Painter::PaintNineSlice(const Quad& quad, const Transform& toDevice) {
     const Fit fit = TrackMotion(quad, toDevice);
     const Vec2 natural = quad.sprite->Size();
     Shape shape = ShapeOf(toDevice, quad.rect);
@@ -170,14 +170,14 @@ void Painter::PaintNineSlice(const Quad& quad, const Affine& toDevice) {
     }
 }
 
-void Painter::PaintGlyph(const Quad& quad, const Affine& toDevice) {
+void Painter::PaintGlyph(const Quad& quad, const Transform& toDevice) {
     const Fit fit = TrackMotion(quad, toDevice);
     const Shape square = ShapeOf(toDevice, quad.rect);
     const Vec2 fontPixels = Lengths(square);
     const auto raster = _rasters.OfGlyph(quad.character, std::max(fontPixels.x, fontPixels.y), fit);
     if (raster.area == Rect{}) return;
 
-    Affine texelToDevice = square * Affine::Scaling(1.0f / raster.size);
+    Transform texelToDevice = square * Transform::From({}, 0, 1.0f / raster.size);
     const Vec2 mismatch = glm::abs(fontPixels - raster.size);
     if (fit == Fit::Exact && IsUpright(square) && std::max(mismatch.x, mismatch.y) < 0.25f) {
         texelToDevice = {glm::round(texelToDevice.xAxis), glm::round(texelToDevice.yAxis),

@@ -33,13 +33,13 @@ private:
     using Quad = DrawList::Quad;
 
     /// A parallelogram of device pixels: the image of the unit square.
-    using Shape = Affine;
+    using Shape = Transform;
 
-    RasterCache::Fit TrackMotion(const Quad& quad, const Affine& toDevice);
-    void PaintFill(const Quad& quad, const Affine& toDevice);
-    void PaintSprite(const Quad& quad, const Affine& toDevice);
-    void PaintNineSlice(const Quad& quad, const Affine& toDevice);
-    void PaintGlyph(const Quad& quad, const Affine& toDevice);
+    RasterCache::Fit TrackMotion(const Quad& quad, const Transform& toDevice);
+    void PaintFill(const Quad& quad, const Transform& toDevice);
+    void PaintSprite(const Quad& quad, const Transform& toDevice);
+    void PaintNineSlice(const Quad& quad, const Transform& toDevice);
+    void PaintGlyph(const Quad& quad, const Transform& toDevice);
     /// Shows an area of the atlas on the part of `shape` that `part` gives in fractions.
     void Emit(const Shape& shape, const Rect& part, const Rect& area, platform::Pixel bottom,
               platform::Pixel top);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,14 +13,9 @@ namespace engine {
 /// The cache behind `LoadSprite`. It keeps every sprite for as long as it lives.
 class SpriteLibrary : public Service<SpriteLibrary> {
 public:
-    explicit SpriteLibrary(const std::filesystem::path& assetsFolder);
-
     SpritePtr Load(std::string_view path);
 
 private:
-    SpritePtr Read(std::string_view path) const;
-
-    std::filesystem::path _artFolder;
     std::map<std::string, SpritePtr, std::less<>> _sprites;
 };
 

@@ -137,20 +137,19 @@ void TextLayout::PlaceLine(std::size_t first, std::size_t end) {
     _size.x = std::max(_size.x, width);
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& transform, const Rect& box, Color color,
+void TextLayout::Draw(DrawList& list, const Transform& transform, const Rect& box, Color color,
                       double seconds) const {
     const Vec2 anchor{Fraction(_format.horizontal), Fraction(_format.vertical)};
     const bool shrinks = _format.overflow == TextOverflow::Shrink && _size.x > box.Size().x;
     const float scale = shrinks ? std::max(box.Size().x, 0.0f) / _size.x : 1;
-    const Affine block = transform * Affine::Translation(box.At(anchor)) *
-                         Affine::Scaling(Vec2(scale)) *
-                         Affine::Translation({0, _size.y * (1 - anchor.y)});
+    const Transform block = transform * Transform::From(box.At(anchor), 0, Vec2(scale)) *
+                            Transform::From({0, _size.y * (1 - anchor.y)});
 
     for (const Piece& piece : _pieces) {
         if (IsBlank(piece.character)) continue;
         const TextStyle& style = piece.style;
         const bool moves = style.wave.amplitude != 0 || style.swing.amplitude != 0;
-        const Affine placed = moves ? block * Motion(piece, seconds) : block;
+        const Transform placed = moves ? block * Motion(piece, seconds) : block;
         const Color opacity = Color{}.WithAlpha(color.a);
         if (piece.icon) {
             const Vec2 centre = piece.pen + Vec2(piece.width, style.size * _capitalHeight) * 0.5f;
@@ -163,7 +162,7 @@ void TextLayout::Draw(DrawList& list, const Affine& transform, const Rect& box, 
     }
 }
 
-Affine TextLayout::Motion(const Piece& piece, double seconds) const {
+Transform TextLayout::Motion(const Piece& piece, double seconds) const {
     const TextStyle& style = piece.style;
     const double lag = piece.pen.x / (RIPPLE_LENGTH * style.size);
     const auto sway = [&](const Oscillation& oscillation) {
@@ -171,8 +170,9 @@ Affine TextLayout::Motion(const Piece& piece, double seconds) const {
         return oscillation.amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * cycles));
     };
     const Vec2 centre = piece.pen + Vec2(piece.width, style.size * _capitalHeight) * 0.5f;
-    return Affine::Translation(centre + Vec2(0, sway(style.wave) * style.size / 2)) *
-           Affine::Rotation(sway(style.swing) * SWING_DEGREES) * Affine::Translation(-centre);
+    return Transform::From(centre + Vec2(0, sway(style.wave) * style.size / 2),
+                           sway(style.swing) * SWING_DEGREES) *
+           Transform::From(-centre);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/render/affine.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
 
@@ -45,7 +45,7 @@ public:
 
     /// `box` is in the units that `transform` maps to the screen. A `<color>` tag replaces the hue
     /// of `color` and keeps its opacity. `seconds` drives `<wave>` and `<swing>`.
-    void Draw(DrawList& list, const Affine& transform, const Rect& box, Color color,
+    void Draw(DrawList& list, const Transform& transform, const Rect& box, Color color,
               double seconds) const;
 
 private:
@@ -63,7 +63,7 @@ private:
     void Arrange();
     std::size_t EndOfLine(std::size_t first) const;
     void PlaceLine(std::size_t first, std::size_t end);
-    Affine Motion(const Piece& piece, double seconds) const;
+    Transform Motion(const Piece& piece, double seconds) const;
 
     std::string _text;
     TextFormat _format;

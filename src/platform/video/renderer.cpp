@@ -26,8 +26,7 @@ void Texture::Update(int x, int y, const Bitmap& bitmap) {
 }
 
 Renderer::Renderer(Window& window)
-    : _renderer(SDL_CreateRenderer(window._window, -1, SDL_RENDERER_PRESENTVSYNC),
-                SDL_DestroyRenderer),
+    : _renderer(SDL_CreateRenderer(window._window, -1, 0), SDL_DestroyRenderer),
       _logicalSize(window.LogicalSize()) {
     if (!_renderer) ThrowSdlError("cannot draw in the window");
 }
@@ -84,7 +83,9 @@ Bitmap Renderer::ReadPixels() {
     return picture;
 }
 
-void Renderer::Present() {
+void Renderer::Present(bool verticalSync) {
+    if (verticalSync != _verticalSync) SDL_RenderSetVSync(_renderer.get(), verticalSync);
+    _verticalSync = verticalSync;
     SDL_RenderPresent(_renderer.get());
 }
 

@@ -54,13 +54,15 @@ public:
 
     /// The picture drawn since `BeginFrame`, which `Present` discards.
     Bitmap ReadPixels();
-    void Present();
+    /// With `verticalSync` it waits for the screen's refresh.
+    void Present(bool verticalSync);
 
 private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     PixelSize _logicalSize;
     PixelSize _pictureSize;
     std::vector<int> _quadIndices;
+    bool _verticalSync = false;
 };
 
 }  // namespace platform

@@ -37,7 +37,6 @@ std::optional<Kind> EditingKey(SDL_Keycode key) {
         case SDLK_BACKSPACE: return Kind::Backspace;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Kind::Enter;
-        case SDLK_ESCAPE: return Kind::Escape;
         default: return std::nullopt;
     }
 }
@@ -99,10 +98,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Pix
 
 std::unique_ptr<Window> Window::OpenOffscreen(PixelSize size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Nobody takes this window's events, so SIGINT must not be turned into one.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> window(new Window);
-    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
     window->Create("", size, 0);
@@ -110,6 +106,8 @@ std::unique_ptr<Window> Window::OpenOffscreen(PixelSize size) {
 }
 
 Window::Window() {
+    // What a signal means is for the program to say, with or without a window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("no display to open the window on");
 }
 

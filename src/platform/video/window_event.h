@@ -12,10 +12,8 @@ struct WindowEvent {
         Text,
         Backspace,
         Enter,
-        Escape,
         /// What the window showed is lost, or no longer fits it.
         Repaint,
-        /// The window was closed, or the process got SIGINT or SIGTERM.
         Quit,
     };
 

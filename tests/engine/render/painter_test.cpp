@@ -60,7 +60,7 @@ TEST_F(PainterTest, ASpriteAtRestIsItsRasterPixelForPixelAndTheRightWayUp) {
     const SpritePtr flag = Svg(R"(<rect width="10" height="10" fill="#f00"/>)");
     // At half the window's size, as after the player has enlarged it.
     list.Reset({SIDE / 2, SIDE / 2});
-    list.AddSprite(flag, Affine::Translation({5.1f, 5.15f}), {{0, 0}, {20, 20}});
+    list.AddSprite(flag, Transform::From({5.1f, 5.15f}), {{0, 0}, {20, 20}});
 
     painter.Paint(list);
     EXPECT_FALSE(painter.IsSettled());
@@ -72,7 +72,7 @@ TEST_F(PainterTest, ASpriteAtRestIsItsRasterPixelForPixelAndTheRightWayUp) {
 }
 
 TEST_F(PainterTest, AGlyphAtRestIsItsRasterPixelForPixel) {
-    list.AddGlyph(U'g', Affine::Translation({40.3f, 50.2f}), {0, 0}, 31, {});
+    list.AddGlyph(U'g', Transform::From({40.3f, 50.2f}), {0, 0}, 31, {});
 
     const Bitmap picture = PaintAtRest();
 
@@ -89,11 +89,10 @@ TEST_F(PainterTest, AGlyphAtRestIsItsRasterPixelForPixel) {
 TEST_F(PainterTest, TilesLeaveNoSeamAtAnyZoom) {
     const SpritePtr tile = Svg(R"(<rect width="20" height="20"/>)");
     for (int step = 0; step < 60; ++step) {
-        const Affine view =
-            Affine::Translation({64.5f, 64}) * Affine::Scaling(Vec2(13 + step * 0.37f));
+        const Transform view = Transform::From({64.5f, 64}, 0, Vec2(13 + step * 0.37f));
         Clear();
         for (int cell = 0; cell < 11 * 11; ++cell) {
-            const Affine placed = view * Affine::Translation(Vec2i(cell % 11 - 5, cell / 11 - 5));
+            const Transform placed = view * Transform::From(Vec2i(cell % 11 - 5, cell / 11 - 5));
             const Rect square = Rect::Around({}, {1, 1});
             step % 2 ? list.AddSprite(tile, placed, square) : list.AddSolid(placed, square, {});
         }
@@ -122,7 +121,7 @@ TEST_F(PainterTest, WhiteOnWhiteShowsNoFringeAndNothingOfItsNeighboursInTheAtlas
     list.SetBackground({});
     list.AddSprite(Svg(R"(<rect width="20" height="20" fill="#000"/>)"), {}, {{0, 0}, {40, 40}});
     list.AddSolid({}, {{0, 0}, {41, 41}}, {});
-    const Affine turned = Affine::Translation({64, 64}) * Affine::Rotation(30);
+    const Transform turned = Transform::From({64, 64}, 30);
     list.AddSprite(disc, turned, Rect::Around({}, {37.5f, 37.5f}));
     list.AddGlyph(U'S', turned, {}, 40, {});
 
@@ -136,7 +135,7 @@ TEST_F(PainterTest, WhiteOnWhiteShowsNoFringeAndNothingOfItsNeighboursInTheAtlas
 TEST_F(PainterTest, AZoomNeedsOnlyAFewRasters) {
     for (int frame = 1; frame <= 300; ++frame) {
         Clear();
-        list.AddSprite(disc, Affine::Scaling(Vec2(frame * 0.4f)), {{0, 0}, {1, 1}});
+        list.AddSprite(disc, Transform::From({}, 0, Vec2(frame * 0.4f)), {{0, 0}, {1, 1}});
         painter.Paint(list);
     }
     EXPECT_LE(painter.Rasters().RasterCount(), 10);
@@ -145,7 +144,7 @@ TEST_F(PainterTest, AZoomNeedsOnlyAFewRasters) {
 TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {
     for (int column = 0; column < 8; ++column) {
         const SpritePtr large = Svg(R"(<rect width="20" height="20" fill="#f00"/>)");
-        list.AddSprite(large, Affine::Translation({column * 16, 0}), {{-1084, 0}, {16, 1100}});
+        list.AddSprite(large, Transform::From({column * 16, 0}), {{-1084, 0}, {16, 1100}});
     }
     list.AddSolid({}, {{0, 0}, {SIDE, 1}}, Color::Rgb(0xFF0000));
 
@@ -155,15 +154,15 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {
 
 TEST_F(PainterTest, WhatCannotBeSeenDoesNotChangeTheList) {
     const Rect square{{0, 0}, {10, 10}};
-    list.AddSolid(Affine::Translation({-10, 0}), square, {});
+    list.AddSolid(Transform::From({-10, 0}), square, {});
     list.AddSolid({}, square, Color{}.WithAlpha(0));
     list.AddSprite(nullptr, {}, square);
-    list.AddSprite(disc, Affine::Scaling({0, 1}), square);
-    list.AddSprite(disc, Affine::Translation(Vec2(std::nanf(""))), square);
-    list.AddGlyph(U'A', Affine::Translation({0, 500}), {}, 20, {});
+    list.AddSprite(disc, Transform::From({}, 0, {0, 1}), square);
+    list.AddSprite(disc, Transform::From(Vec2(std::nanf(""))), square);
+    list.AddGlyph(U'A', Transform::From({0, 500}), {}, 20, {});
     EXPECT_EQ(list, DrawList({SIDE, SIDE}));
 
-    list.AddSolid(Affine::Translation({-9, 0}), square, {});
+    list.AddSolid(Transform::From({-9, 0}), square, {});
     EXPECT_NE(list, DrawList({SIDE, SIDE}));
 }
 

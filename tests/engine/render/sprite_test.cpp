@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_folder.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite_library.h"
 #include "support/temporary_folder.h"
@@ -15,7 +16,8 @@ namespace {
 class SpriteTest : public testing::Test {
 protected:
     support::TemporaryFolder assets;
-    SpriteLibrary library{assets.Path()};
+    AssetFolder folder{assets.Path()};
+    SpriteLibrary library;
 };
 
 TEST_F(SpriteTest, TakesItsSizeAndBordersFromTheFileAndIsReadOnce) {
@@ -40,14 +42,16 @@ TEST_F(SpriteTest, FillsExactlyThePixelsAskedFor) {
 }
 
 TEST_F(SpriteTest, OneThatCannotBeUsedLogsOneLineAndIsNull) {
-    assets.Write("secret.svg", R"(<svg width="1" height="1"></svg>)");
+    const support::TemporaryFolder elsewhere;
+    elsewhere.Write("secret.svg", R"(<svg width="1" height="1"></svg>)");
     assets.Write("art/empty.svg", "");
     assets.Write("art/cut.svg", R"(<svg width="9" height="9"><rect wid)");
     assets.Write("art/sizeless.svg", "<svg></svg>");
 
-    const std::string absolute = assets.Path() / "secret";
+    const std::string absolute = elsewhere.Path() / "secret";
+    const std::string climbing = "../.." / elsewhere.Path().filename() / "secret";
     for (const std::string path :
-         {"missing", "empty", "cut", "sizeless", "../secret", "a/../../secret", absolute.c_str()}) {
+         {"missing", "empty", "cut", "sizeless", climbing.c_str(), absolute.c_str()}) {
         std::vector<std::string> lines;
         const log::Redirect redirect([&](log::Level, auto line) { lines.emplace_back(line); });
         EXPECT_FALSE(LoadSprite(path));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/asset_folder.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/text/typeface.h"
@@ -28,7 +29,8 @@ protected:
     }
 
     support::TemporaryFolder assets;
-    SpriteLibrary library{assets.Path()};
+    AssetFolder folder{assets.Path()};
+    SpriteLibrary library;
     Typeface typeface;
     TextLayout layout;
 };

@@ -1,0 +1,64 @@
+#include "engine/render/display.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/core/clock.h"
+#include "engine/input/screen.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/painter.h"
+#include "platform/video/renderer.h"
+#include "platform/video/window.h"
+
+namespace engine {
+
+struct Display::Output {
+    explicit Output(platform::Window& window) : renderer(window) {}
+
+    platform::Renderer renderer;
+    Painter painter{renderer};
+};
+
+Display::Display(platform::Window* window)
+    : _output(window ? std::make_unique<Output>(*window) : nullptr),
+      _picture(Screen::Get().Size()) {}
+
+Display::~Display() = default;
+
+void Display::DrawFrame() {
+    _next.Reset(Screen::Get().Size());
+    DrawQueue::Get().Draw(_next);
+    std::swap(_picture, _next);
+    if (!_output || _offscreenWindow) return;
+    if (!_needsRepaint && _output->painter.IsSettled() && _picture == _next) return;
+
+    _output->painter.Paint(_picture);
+    _output->renderer.Present(Clock::Get().verticalSync);
+    _needsRepaint = false;
+    ++_presentedFrames;
+}
+
+platform::Bitmap Display::Screenshot() {
+    if (!_output) {
+        const Vec2i size = Screen::Get().Size();
+        _offscreenWindow = platform::Window::OpenOffscreen({size.x, size.y});
+        _output = std::make_unique<Output>(*_offscreenWindow);
+    }
+    _output->painter.Paint(_picture);
+    if (!_output->painter.IsSettled()) _output->painter.Paint(_picture);
+    RequestRepaint();
+    return _output->renderer.ReadPixels();
+}
+
+void Display::SaveScreenshot(const std::string& path) {
+    const std::vector<std::uint8_t> png = Screenshot().EncodePng();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    file.close();
+    if (!file) throw std::runtime_error(fmt::format("cannot write '{}'", path));
+}
+
+}  // namespace engine

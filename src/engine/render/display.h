@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/service.h"
+#include "engine/render/draw_list.h"
+#include "platform/video/bitmap.h"
+
+namespace platform {
+class Window;
+}
+
+namespace engine {
+
+/// The frame's draw step: it builds the list, and paints it only when the window would change.
+class Display : public Service<Display> {
+public:
+    /// The window must outlive it. With none, lists are built and no pixels are drawn until a
+    /// screenshot asks for them.
+    explicit Display(platform::Window* window);
+    ~Display();
+
+    void DrawFrame();
+    /// The window has lost its picture, so the next frame is painted even if nothing has changed.
+    void RequestRepaint() { _needsRepaint = true; }
+
+    /// What the last frame drew.
+    const DrawList& Picture() const { return _picture; }
+    /// How many frames have been sent to the window.
+    std::int64_t PresentedFrames() const { return _presentedFrames; }
+
+    /// The last frame's picture, as it would look at rest.
+    platform::Bitmap Screenshot();
+    /// Writes it as PNG. Throws if the file can't be written.
+    void SaveScreenshot(const std::string& path);
+
+private:
+    struct Output;
+
+    std::unique_ptr<platform::Window> _offscreenWindow;
+    std::unique_ptr<Output> _output;
+    DrawList _picture;
+    DrawList _next;
+    bool _needsRepaint = true;
+    std::int64_t _presentedFrames = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/display.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "platform/video/window.h"
+#include "support/engine_fixture.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+constexpr platform::Pixel RED{255, 0, 0, 255};
+
+class DisplayTest : public support::EngineFixture {
+protected:
+    ~DisplayTest() override { Quit(); }
+
+    static SceneObject& RedSquareOnBlue() {
+        Spawn<Camera>().background = Color::Rgb(0x0000FF);
+        auto& square = Spawn<SpriteRenderer>();
+        square.sprite = std::make_shared<Sprite>(platform::Bitmap({2, 2}, RED));
+        return square.Owner();
+    }
+
+    std::int64_t PresentedIn(int frames) {
+        const std::int64_t before = Display::Get().PresentedFrames();
+        RunFrames(frames);
+        return Display::Get().PresentedFrames() - before;
+    }
+
+    std::unique_ptr<platform::Window> window;
+};
+
+TEST_F(DisplayTest, AStillPictureIsPaintedAgainOnlyToSharpenItOrWhenTheWindowLostIt) {
+    window = platform::Window::OpenOffscreen({540, 960});
+    config.window = window.get();
+    Restart();
+    SceneObject& square = RedSquareOnBlue();
+
+    EXPECT_EQ(PresentedIn(10), 2);
+    EXPECT_EQ(PresentedIn(10), 0);
+    Display::Get().RequestRepaint();
+    EXPECT_EQ(PresentedIn(10), 1);
+    square.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(PresentedIn(10), 2);
+}
+
+TEST_F(DisplayTest, AScreenshotNeedsNoWindowAndShowsTheLastFrame) {
+    RedSquareOnBlue().SetLocalPosition({0, 4, 0});
+    RunFrames();
+
+    const platform::Bitmap picture = Display::Get().Screenshot();
+
+    ASSERT_EQ(picture.Size(), (platform::PixelSize{540, 960}));
+    EXPECT_EQ(picture.At(270, 96), RED);
+    EXPECT_EQ(picture.At(270, 960 - 96), (platform::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(PresentedIn(3), 0);
+}
+
+TEST_F(DisplayTest, SavesAPngOrSaysThatItCouldNot) {
+    const support::TemporaryFolder folder;
+
+    Display::Get().SaveScreenshot(folder.Path() / "shot.png");
+
+    EXPECT_THAT(folder.Read("shot.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(folder.Read("shot.png"), testing::EndsWith("IEND\xAE\x42\x60\x82"));
+    EXPECT_THROW(Display::Get().SaveScreenshot(folder.Path() / "no/shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine

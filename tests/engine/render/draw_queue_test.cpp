@@ -1,0 +1,118 @@
+#include "engine/render/draw_queue.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Stage = Drawable::Stage;
+
+/// Tells the things of a test apart by their red channel.
+Color Mark(int mark) {
+    return Color::Rgb(mark << 16);
+}
+
+class Sheet : public Drawable {
+public:
+    Sheet(int mark, Stage stage, Camera* camera = nullptr)
+        : _mark(mark), _stage(stage), _camera(camera) {}
+
+private:
+    Stage DrawStage() const override { return _stage; }
+    const Camera* FrontCamera() const override { return _camera.Get(); }
+    void Draw(DrawList& list, const Transform&) override {
+        list.AddSolid({}, {{0, 0}, {9, 9}}, Mark(_mark));
+    }
+
+    int _mark;
+    Stage _stage;
+    Ref<Camera> _camera;
+};
+
+class DrawQueueTest : public support::EngineFixture {
+protected:
+    static SpriteRenderer& Square(int mark, int order = 0, int layer = 0) {
+        auto& square = Spawn<SpriteRenderer>();
+        square.solid = true;
+        square.color = Mark(mark);
+        square.sortingOrder = order;
+        square.Owner().layer = layer;
+        return square;
+    }
+
+    std::vector<int> DrawnMarks() {
+        RunFrames();
+        std::vector<int> marks;
+        for (const DrawList::Quad& quad : Display::Get().Picture().Quads()) {
+            marks.push_back(quad.color.r);
+        }
+        return marks;
+    }
+
+    Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(DrawQueueTest, SortsByOrderThenDepthThenAge) {
+    SpriteRenderer& top = Square(1, 5);
+    SpriteRenderer& older = Square(2);
+    Square(3);
+    Square(4).Owner().SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(DrawnMarks(), ElementsAre(4, 2, 3, 1));
+
+    top.sortingOrder = -1;
+    older.SetEnabled(false);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 4, 3));
+
+    older.SetEnabled(true);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 4, 2, 3));
+}
+
+TEST_F(DrawQueueTest, DrawsOnceWhatIsActiveAliveAndInView) {
+    Square(1).Owner().SetActive(false);
+    Square(2).Owner().DestroyNow();
+    Square(3).Owner().SetLocalPosition({0, 5.6f, 0});
+    SceneObject& blinking = Square(4).Owner();
+    blinking.SetActive(false);
+    blinking.SetActive(true);
+
+    EXPECT_THAT(DrawnMarks(), ElementsAre(4));
+}
+
+TEST_F(DrawQueueTest, ACamerasCanvasLiesOverItsWorldAndUnderItsStack) {
+    auto& highlight = Spawn<Camera>();
+    highlight.isOverlay = true;
+    highlight.cullingMask = Camera::MaskOf(31);
+    camera.cullingMask = ~highlight.cullingMask;
+    Spawn<Sheet>(4, Stage::Overlay).sortingOrder = -9;
+    Square(3, -9, 31);
+    Spawn<Sheet>(2, Stage::CameraFront, &camera);
+    Square(1, 9);
+    Spawn<Sheet>(5, Stage::None);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 4));
+
+    camera.overlayStack.emplace_back(highlight);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3, 4));
+
+    highlight.SetEnabled(false);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 4));
+}
+
+TEST_F(DrawQueueTest, CamerasDrawByDepthAndOneThatClearsHidesThoseBelow) {
+    auto& below = Spawn<Camera>();
+    below.depth = -1;
+    below.cullingMask = Camera::MaskOf(1);
+    camera.cullingMask = Camera::MaskOf(0);
+    Square(1);
+    Square(2, 0, 1);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1));
+
+    camera.clears = false;
+    EXPECT_THAT(DrawnMarks(), ElementsAre(2, 1));
+}
+
+}  // namespace
+}  // namespace engine
