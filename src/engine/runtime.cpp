@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/assets/asset_catalogue.h"
 #include "engine/assets/asset_folder.h"
+#include "engine/assets/catalogue_file.h"
+#include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/devices.h"
 #include "engine/core/random.h"
@@ -36,6 +39,7 @@ struct Runtime::Services {
     Input input;
     Devices devices;
     AssetFolder assetFolder;
+    CatalogueFile catalogueFile = CatalogueFile::Read();
     Settings settings;
     Typeface typeface;
     SpriteLibrary sprites;
@@ -44,6 +48,8 @@ struct Runtime::Services {
     Scheduler scheduler;
     TweenPlayer tweens;
     World world;
+    AssetCatalogue catalogue{catalogueFile};
+    Resources resources{catalogueFile};
 };
 
 Runtime::Runtime(const RuntimeConfig& config, platform::Devices devices)

@@ -18,6 +18,8 @@ public:
     std::string name;
 };
 
+using AssetPtr = std::shared_ptr<Asset>;
+
 /// A file's bytes as they are.
 class TextAsset : public Asset {
 public:
@@ -29,5 +31,8 @@ public:
 
     std::string text;
 };
+
+/// A file that was loaded as a plain `Asset`. It waits, as bytes, for a load that names its kind.
+class UntypedAsset : public TextAsset {};
 
 }  // namespace engine

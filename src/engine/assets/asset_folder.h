@@ -23,6 +23,7 @@ public:
     /// The bytes of a file. Throws `AssetError` when it can't be read, and for a path that would
     /// lead out of the folder.
     std::string Read(std::string_view relativePath) const;
+    bool Contains(std::string_view relativePath) const;
 
 private:
     std::string _root;

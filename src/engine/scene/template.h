@@ -31,4 +31,11 @@ using TemplatePtr = std::shared_ptr<Template>;
 
 TemplatePtr MakeTemplate(std::string objectName, SceneObject::Builder build);
 
+/// The prototype's T, which keeps the template alive; null when there is no template or no T.
+template <std::derived_from<Component> T>
+std::shared_ptr<T> ComponentOf(const TemplatePtr& source) {
+    T* component = source ? source->Prototype().Get<T>() : nullptr;
+    return component ? std::shared_ptr<T>(source, component) : nullptr;
+}
+
 }  // namespace engine
