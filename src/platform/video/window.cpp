@@ -92,7 +92,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Pix
         throw std::runtime_error("no display to open the window on (is DISPLAY set?)");
     }
     window->Create(title, size ? *size : LargestPortraitSize(),
-                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window;
 }
 
@@ -125,6 +125,10 @@ void Window::Create(const std::string& title, PixelSize size, std::uint32_t flag
     }
     if (!_window) ThrowSdlError("cannot open the window");
     _logicalSize = size;
+}
+
+void Window::Show() {
+    SDL_ShowWindow(_window);
 }
 
 PixelSize Window::CurrentSize() const {

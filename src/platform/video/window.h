@@ -18,7 +18,8 @@ namespace platform {
 /// resizing it scales the picture and puts bars around it.
 class Window {
 public:
-    /// Without a size it is the largest 9:16 that fits the screen. Throws if there is no display.
+    /// It stays hidden until `Show`. Without a size it is the largest 9:16 that fits the screen.
+    /// Throws if there is no display.
     static std::unique_ptr<Window> Open(const std::string& title, std::optional<PixelSize> size);
 
     /// A window that needs no display and that nobody sees, for tests and screenshots.
@@ -27,6 +28,8 @@ public:
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    void Show();
 
     PixelSize LogicalSize() const { return _logicalSize; }
     /// 0 when the screen does not report it.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+/// The folder that holds the running program, with links resolved.
+std::filesystem::path ExecutableFolder();
+
+/// From this call on, SIGINT and SIGTERM only make `WasAskedToQuit` true.
+void CatchQuitSignals();
+bool WasAskedToQuit();
+
+}  // namespace platform
