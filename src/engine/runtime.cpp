@@ -20,6 +20,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/text/typeface.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/pointers.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ struct Runtime::Services {
     SpriteLibrary sprites;
     DrawQueue drawQueue;
     Display display;
+    Pointers pointers;
     Scheduler scheduler;
     TweenPlayer tweens;
     World world;
@@ -66,10 +68,12 @@ void Runtime::RunFrame(float realSeconds) {
 
     the.clock.BeginFrame(realSeconds);
     the.input.BeginFrame();
+    the.pointers.BeginFrame();
     while (the.clock.TakePhysicsStep()) {
         the.world.Run(FrameCall::PhysicsStep);
     }
     the.world.RunPendingStarts();
+    the.pointers.SendEvents();
     the.world.Run(FrameCall::Update);
     the.scheduler.RunDue();
     the.tweens.Step();

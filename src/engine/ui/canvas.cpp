@@ -1,0 +1,107 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/anchored_rect.h"
+#include "engine/ui/canvas_item.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointers.h"
+
+namespace engine {
+namespace {
+
+template <class Visit>
+void ForItems(const SceneObject& object, Visit visit) {
+    for (const auto& component : object.Components()) {
+        auto* item = dynamic_cast<CanvasItem*>(component.get());
+        if (item && component->IsEnabled()) visit(*item);
+    }
+}
+
+template <class Visit>
+void ForShownChildren(const SceneObject& object, Visit visit) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (child.IsActiveInHierarchy() && !child.Get<Canvas>()) visit(object.Child(i));
+    }
+}
+
+void DrawTree(const SceneObject& object, Look look, DrawList& list) {
+    ForItems(object, [&](const CanvasItem& item) { item.Restyle(look); });
+    if (look.tint.a <= 0) return;
+    ForItems(object, [&](CanvasItem& item) { item.DrawInCanvas(list, look); });
+    ForShownChildren(object, [&](const SceneObject& child) { DrawTree(child, look, list); });
+}
+
+void HitTree(SceneObject& object, Vec2 screen, std::vector<Ref<SceneObject>>& hits) {
+    bool passes = false;
+    bool catches = false;
+    ForItems(object, [&](const CanvasItem& item) {
+        passes = passes || item.LetsTouchesThrough();
+        catches = catches || item.CatchesTouchAt(screen);
+    });
+    if (passes) return;
+    if (catches) hits.emplace_back(object);
+    ForShownChildren(object, [&](SceneObject& child) { HitTree(child, screen, hits); });
+}
+
+}  // namespace
+
+float Canvas::ScaleFactor() {
+    const Vec2 room = Vec2(Screen::Get().Size()) / REFERENCE_SIZE;
+    return std::min(room.x, room.y);
+}
+
+void Canvas::CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const {
+    const bool shown = IsActiveAndEnabled() && (!camera || camera->IsActiveAndEnabled());
+    if (shown && catchesTouches) HitTree(Owner(), screen, hits);
+}
+
+void Canvas::OnAttach() {
+    Pointers::Get().Add(*this);
+    CoverScreen();
+}
+
+void Canvas::OnParentChanged() {
+    CoverScreen();
+}
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    CoverScreen();
+}
+
+Drawable::Stage Canvas::DrawStage() const {
+    return IsOverlay() ? Stage::Overlay : Stage::CameraFront;
+}
+
+const Camera* Canvas::FrontCamera() const {
+    return camera.Get();
+}
+
+void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {
+    DrawTree(Owner(), {}, list);
+}
+
+void Canvas::CoverScreen() {
+    const Vec2 screen = Screen::Get().Size();
+    const SceneObject* parent = Owner().Parent();
+    const float inherited = parent ? glm::length(parent->WorldTransform().xAxis) : 1;
+
+    Owner().GetOrAdd<AnchoredRect>().SetSizeOffset(screen / ScaleFactor());
+    Owner().SetLocalScale(ScaleFactor() / (inherited > 0 ? inherited : 1));
+    Owner().SetPosition({screen * 0.5f, 0});
+}
+
+float EffectiveOpacity(const SceneObject& object) {
+    Look look;
+    if (const auto* graphic = object.Get<Graphic>()) look.tint = graphic->color;
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        ForItems(*each, [&look](const CanvasItem& item) { item.Restyle(look); });
+        if (const auto* canvas = each->Get<Canvas>()) return canvas->IsEnabled() ? look.tint.a : 0;
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+class Camera;
+
+/// The root of a piece of interface: a rectangle that covers the screen. It draws the objects
+/// below it in scene order, but for those under a canvas of their own.
+///
+/// In every canvas, with a camera or without, a world position is a screen pixel, and a local unit
+/// is a pixel of the reference size, scaled to fit the screen.
+class Canvas : public Drawable {
+public:
+    static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
+
+    /// Screen pixels for each local unit.
+    static float ScaleFactor();
+
+    /// With none, the canvas is an overlay, drawn over all cameras. With one, it is drawn over that
+    /// camera's world and under the cameras stacked on it.
+    Ref<Camera> camera;
+    /// When off, the raycast passes it by.
+    bool catchesTouches = true;
+
+    bool IsOverlay() const { return !camera; }
+
+    /// Appends the objects that catch a touch at the point, back to front.
+    void CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const;
+
+protected:
+    void OnAttach() override;
+    void OnParentChanged() override;
+    void OnEnable() override;
+
+    Stage DrawStage() const override;
+    const Camera* FrontCamera() const override;
+    void Draw(DrawList& list, const Transform& worldToScreen) override;
+
+private:
+    void CoverScreen();
+};
+
+/// How opaque an interface object is drawn: its own image's or label's alpha, under every group
+/// and button above it. 0 if it is in no canvas, or in one that is switched off.
+float EffectiveOpacity(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/ui/control.h"
+
+namespace engine {
+
+void Control::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (!interactable) DropPress();
+}
+
+void Control::OnRelease(bool clicked) {
+    if (clicked) OnClick();
+}
+
+void Control::Restyle(Look& look) const {
+    if (!_interactable) {
+        look.tint = look.tint * disabledTint;
+    } else if (IsPressed()) {
+        const Vec2 centre = Area().ScreenBounds().Centre();
+        look.tint = look.tint * pressedTint;
+        look.warp = look.warp * Transform::From(centre * (1 - pressedScale), 0, Vec2(pressedScale));
+    }
+}
+
+}  // namespace engine

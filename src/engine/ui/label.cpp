@@ -1,0 +1,14 @@
+#include "engine/ui/label.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void Label::DrawInCanvas(DrawList& list, const Look& look) {
+    _layout.Set(text, format, Area().Size().x);
+    _layout.Draw(list, look.warp * Owner().WorldTransform(), Area().LocalBounds(),
+                 color * look.tint, Clock::Get().UnscaledTime());
+}
+
+}  // namespace engine

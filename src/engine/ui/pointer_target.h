@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// Base of what answers to a finger. It catches the touches in its rectangle, and gets those that
+/// its children catch and do not answer. It follows one finger at a time, from its press to its
+/// release; a press is dropped, with no further call, when the target is switched off.
+class PointerTarget : public Widget {
+public:
+    /// A finger that came down on it is down, and still on it.
+    bool IsPressed() const { return _finger && _fingerIsOnIt; }
+
+protected:
+    /// A class that overrides this must call it.
+    void OnDisable() override { DropPress(); }
+    bool CatchesTouchAt(Vec2 screen) const override { return Area().ContainsScreenPoint(screen); }
+
+    virtual bool AcceptsPress() const { return true; }
+    virtual void OnPress() {}
+    /// The finger is no longer on it. It may come back.
+    virtual void OnExit() {}
+    /// `clicked` when the finger was lifted on it.
+    virtual void OnRelease(bool /*clicked*/) {}
+
+    void DropPress() { _finger.reset(); }
+
+private:
+    friend class Pointers;
+
+    std::optional<int> _finger;
+    bool _fingerIsOnIt = false;
+};
+
+}  // namespace engine
