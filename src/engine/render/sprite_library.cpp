@@ -28,4 +28,11 @@ SpritePtr SpriteLibrary::Load(std::string_view path) {
     return found->second;
 }
 
+std::string SpriteLibrary::PathOf(const SpritePtr& sprite) const {
+    for (const auto& [path, loaded] : _sprites) {
+        if (sprite && loaded == sprite) return path;
+    }
+    return "";
+}
+
 }  // namespace engine

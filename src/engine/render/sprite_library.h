@@ -14,6 +14,8 @@ namespace engine {
 class SpriteLibrary : public Service<SpriteLibrary> {
 public:
     SpritePtr Load(std::string_view path);
+    /// Empty for null and for a sprite that was not loaded here.
+    std::string PathOf(const SpritePtr& sprite) const;
 
 private:
     std::map<std::string, SpritePtr, std::less<>> _sprites;

@@ -16,10 +16,12 @@ using testing::ThrowsMessage;
 struct Table : DataAsset<Table> {
     int size = 0;
     std::shared_ptr<TextAsset> note;
+    SpritePtr icon;
 
     void Describe(RecordFields& fields) {
         fields.Add("size", size);
         fields.Add("note", note);
+        fields.Add("icon", icon);
     }
 };
 
@@ -28,7 +30,8 @@ protected:
     AssetsTest() {
         assets.Write("a.txt", "alpha");
         assets.Write("c.txt", "gamma");
-        assets.Write("table.json", R"({"size": 3, "note": "A"})");
+        assets.Write("table.json", R"({"size":3,"note":"A","icon":"dot"})");
+        assets.Write("art/dot.svg", R"(<svg width="8" height="4"></svg>)");
         UseCatalogue(R"({
             "addresses": {
                 "A": {"file": "a.txt", "labels": ["Letter"]},
@@ -72,6 +75,9 @@ TEST_F(AssetsTest, ABlockingWaitDecodesADataAssetWithTheAssetsThatItNames) {
     const auto table = Catalogue().Load<Table>("Table").Wait();
     EXPECT_EQ(table->size, 3);
     EXPECT_EQ(table->note->text, "alpha");
+    ASSERT_NE(table->icon, nullptr);
+    EXPECT_EQ(table->icon->Size(), Vec2(8, 4));
+    EXPECT_EQ(ToJson(*table), assets.Read("table.json"));
 }
 
 TEST_F(AssetsTest, AFailedLoadSaysWhy) {
