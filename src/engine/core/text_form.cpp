@@ -1,5 +1,7 @@
 #include "engine/core/text_form.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -10,12 +12,16 @@ std::string VectorText(Vec3 value) {
 }
 
 std::string GroupedText(std::int64_t value) {
-    std::string text = std::to_string(value);
-    const std::size_t firstDigit = value < 0 ? 1 : 0;
-    for (std::size_t end = text.size(); end > firstDigit + 3; end -= 3) {
-        text.insert(end - 3, 1, ',');
+    return GroupDigits(std::to_string(value), ",");
+}
+
+std::string GroupDigits(std::string number, std::string_view separator) {
+    const std::size_t first = number.starts_with('-') ? 1 : 0;
+    std::size_t end = std::min(number.find_first_not_of("0123456789", first), number.size());
+    for (; end > first + 3; end -= 3) {
+        number.insert(end - 3, separator);
     }
-    return text;
+    return number;
 }
 
 }  // namespace engine

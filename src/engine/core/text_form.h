@@ -21,4 +21,7 @@ std::string VectorText(Vec3 value);
 /// "1,234,567".
 std::string GroupedText(std::int64_t value);
 
+/// Puts the separator between the thousands of a written number's whole part.
+std::string GroupDigits(std::string number, std::string_view separator);
+
 }  // namespace engine
