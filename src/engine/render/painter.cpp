@@ -47,6 +47,13 @@ Transform Snapped(const Transform& shape) {
     return xRunsAlongRows ? Transform{row, column, from} : Transform{column, row, from};
 }
 
+platform::Vertex FadedOut(platform::Vertex vertex, Vec2 offset) {
+    vertex.x += offset.x;
+    vertex.y += offset.y;
+    vertex.color.a = 0;
+    return vertex;
+}
+
 std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
     hash = (hash ^ std::bit_cast<std::uint64_t>(std::array{value.x, value.y})) * 0x9E3779B97F4A7C15;
     return hash ^ (hash >> 29);
@@ -127,6 +134,7 @@ void Painter::PaintFill(const Quad& quad, const Transform& toDevice) {
     const Vec2 white = _rasters.CurrentAtlas().White().Centre();
     Emit(IsUpright(shape) ? Snapped(shape) : shape, WHOLE, {white, white}, quad.color,
          quad.topColor);
+    Feather(shape, WHOLE);
 }
 
 void Painter::PaintSprite(const Quad& quad, const Transform& toDevice) {
@@ -135,7 +143,9 @@ void Painter::PaintSprite(const Quad& quad, const Transform& toDevice) {
     if (fit == Fit::Exact && IsUpright(shape)) shape = Snapped(shape);
 
     const Rect area = _rasters.OfSprite(*quad.sprite, glm::max(Lengths(shape), 1.0f), fit).area;
-    if (area != Rect{}) Emit(shape, WHOLE, area, quad.color, quad.color);
+    if (area == Rect{}) return;
+    Emit(shape, WHOLE, area, quad.color, quad.color);
+    Feather(shape, WHOLE);
 }
 
 void Painter::PaintNineSlice(const Quad& quad, const Transform& toDevice) {
@@ -162,10 +172,12 @@ void Painter::PaintNineSlice(const Quad& quad, const Transform& toDevice) {
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
             if (row.from >= row.to || column.from >= column.to) continue;
-            Emit(shape, {{column.from, row.from}, {column.to, row.to}},
+            const Rect part{{column.from, row.from}, {column.to, row.to}};
+            Emit(shape, part,
                  {{area.min.x + column.firstTexel, area.max.y - row.lastTexel},
                   {area.min.x + column.lastTexel, area.max.y - row.firstTexel}},
                  quad.color, quad.color);
+            Feather(shape, part);
         }
     }
 }
@@ -200,6 +212,24 @@ void Painter::Emit(const Shape& shape, const Rect& part, const Rect& area, platf
     corner({part.max.x, part.min.y}, area.max, bottom);
     corner(part.max, {area.max.x, area.min.y}, top);
     corner({part.min.x, part.max.y}, area.min, top);
+}
+
+void Painter::Feather(const Shape& shape, const Rect& part) {
+    if (IsUpright(shape)) return;
+    const Vec2 right = glm::normalize(shape.xAxis);
+    const Vec2 up = glm::normalize(shape.yAxis);
+    // In the order of the quad's sides, each of which runs from one vertex to the next.
+    const std::array outward{-up, right, up, -right};
+    const std::array isAtRim{part.min.y == 0, part.max.x == 1, part.max.y == 1, part.min.x == 0};
+
+    const std::size_t quad = _vertices.size() - 4;
+    for (std::size_t side = 0; side < 4; ++side) {
+        if (!isAtRim[side]) continue;
+        const platform::Vertex from = _vertices[quad + side];
+        const platform::Vertex to = _vertices[quad + (side + 1) % 4];
+        _vertices.insert(_vertices.end(),
+                         {from, to, FadedOut(to, outward[side]), FadedOut(from, outward[side])});
+    }
 }
 
 void Painter::Flush() {

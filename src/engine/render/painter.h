@@ -43,6 +43,9 @@ private:
     /// Shows an area of the atlas on the part of `shape` that `part` gives in fractions.
     void Emit(const Shape& shape, const Rect& part, const Rect& area, platform::Pixel bottom,
               platform::Pixel top);
+    /// The device leaves slanting edges jagged. This fades the quad just emitted out over one more
+    /// pixel, on each side where `part` is at the rim of a turned `shape`.
+    void Feather(const Shape& shape, const Rect& part);
     void Flush();
 
     platform::Renderer& _renderer;

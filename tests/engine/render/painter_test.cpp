@@ -132,6 +132,15 @@ TEST_F(PainterTest, WhiteOnWhiteShowsNoFringeAndNothingOfItsNeighboursInTheAtlas
     }
 }
 
+TEST_F(PainterTest, TheEdgesOfATurnedShapeAreSmooth) {
+    list.AddSolid(Transform::From({64, 64}, 10), Rect::Around({}, {80, 80}), {});
+
+    const Bitmap picture = PaintOnce();
+
+    const int greys = CountOthers(picture, BLACK) + CountOthers(picture, WHITE) - SIDE * SIDE;
+    EXPECT_NEAR(greys, 4 * 80, 20) << "one pixel all the way round";
+}
+
 TEST_F(PainterTest, AZoomNeedsOnlyAFewRasters) {
     for (int frame = 1; frame <= 300; ++frame) {
         Clear();
