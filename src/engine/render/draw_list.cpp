@@ -11,7 +11,8 @@ using Kind = DrawList::Quad::Kind;
 constexpr float MAX_EXTENT = 1e7f;
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    const int halfSteps = channel > 0 ? static_cast<int>(std::min(channel, 1.0f) * 510) : 0;
+    return static_cast<std::uint8_t>((halfSteps + 1) / 2);
 }
 
 platform::Pixel ToPixel(Color color) {

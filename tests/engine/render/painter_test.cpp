@@ -92,7 +92,8 @@ TEST_F(PainterTest, TilesLeaveNoSeamAtAnyZoom) {
         const Transform view = Transform::From({64.5f, 64}, 0, Vec2(13 + step * 0.37f));
         Clear();
         for (int cell = 0; cell < 11 * 11; ++cell) {
-            const Transform placed = view * Transform::From(Vec2i(cell % 11 - 5, cell / 11 - 5));
+            const Vec2i at(cell % 11 - 5, cell / 11 - 5);
+            const Transform placed = view * Transform::From(at);
             const Rect square = Rect::Around({}, {1, 1});
             step % 2 ? list.AddSprite(tile, placed, square) : list.AddSolid(placed, square, {});
         }
