@@ -12,6 +12,7 @@
 #include "engine/core/static.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/particles/particle_player.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/sprite_library.h"
@@ -49,6 +50,7 @@ struct Runtime::Services {
     Pointers pointers;
     Scheduler scheduler;
     TweenPlayer tweens;
+    ParticlePlayer particles;
     World world;
     AssetCatalogue catalogue{catalogueFile};
     Resources resources{catalogueFile};
@@ -78,6 +80,7 @@ void Runtime::RunFrame(float realSeconds) {
     the.scheduler.RunDue();
     the.tweens.Step();
     the.world.Run(FrameCall::AfterUpdate);
+    the.particles.Step();
     the.display.DrawFrame();
     the.scheduler.RunEndOfFrame();
     the.world.FinishFrame();
