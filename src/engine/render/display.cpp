@@ -33,11 +33,11 @@ void Display::DrawFrame() {
     DrawQueue::Get().Draw(_next);
     std::swap(_picture, _next);
     if (!_output || _offscreenWindow) return;
-    if (!_needsRepaint && _output->painter.IsSettled() && _picture == _next) return;
+    if (_repaintsOwed == 0 && _output->painter.IsSettled() && _picture == _next) return;
 
     _output->painter.Paint(_picture);
     _output->renderer.Present(Clock::Get().verticalSync);
-    _needsRepaint = false;
+    if (_repaintsOwed > 0) --_repaintsOwed;
     ++_presentedFrames;
 }
 

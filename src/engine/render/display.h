@@ -23,8 +23,8 @@ public:
     ~Display();
 
     void DrawFrame();
-    /// The window has lost its picture, so the next frame is painted even if nothing has changed.
-    void RequestRepaint() { _needsRepaint = true; }
+    /// The window has lost its picture, so it is painted even if nothing has changed.
+    void RequestRepaint() { _repaintsOwed = REPAINTS; }
 
     /// What the last frame drew.
     const DrawList& Picture() const { return _picture; }
@@ -39,11 +39,14 @@ public:
 private:
     struct Output;
 
+    /// A driver may learn of the window's new size only as it presents, and crop that frame.
+    static constexpr int REPAINTS = 2;
+
     std::unique_ptr<platform::Window> _offscreenWindow;
     std::unique_ptr<Output> _output;
     DrawList _picture;
     DrawList _next;
-    bool _needsRepaint = true;
+    int _repaintsOwed = REPAINTS;
     std::int64_t _presentedFrames = 0;
 };
 

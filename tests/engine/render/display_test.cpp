@@ -40,7 +40,7 @@ TEST_F(DisplayTest, AStillPictureIsPaintedAgainOnlyToSharpenItOrWhenTheWindowLos
     EXPECT_EQ(PresentedIn(10), 2);
     EXPECT_EQ(PresentedIn(10), 0);
     Display::Get().RequestRepaint();
-    EXPECT_EQ(PresentedIn(10), 1);
+    EXPECT_EQ(PresentedIn(10), 2);
     square.SetLocalPosition({1, 0, 0});
     EXPECT_EQ(PresentedIn(10), 2);
 }

@@ -114,7 +114,8 @@ TEST_F(PainterTest, ANineSliceKeepsItsCornersAndHasNoSeams) {
     EXPECT_EQ(CountOthers(picture, WHITE, {26, 30}, {94, 98}), 0);
     const Bitmap raster = slab->Rasterise({40, 40});
     for (int i = 0; i < 16 * 16; ++i) {
-        ASSERT_NEAR(picture.At(10 + i % 16, 30 + i / 16).r, raster.At(i % 16, i / 16).a, 2);
+        const Vec2i at(i % 16, i / 16);
+        ASSERT_NEAR(picture.At(10 + at.x, 30 + at.y).r, raster.At(at.x, at.y).a, 2);
     }
 }
 
