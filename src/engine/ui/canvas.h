@@ -14,7 +14,8 @@ class Camera;
 /// below it in scene order, but for those under a canvas of their own.
 ///
 /// In every canvas, with a camera or without, a world position is a screen pixel, and a local unit
-/// is a pixel of the reference size, scaled to fit the screen.
+/// is a pixel of the reference size, scaled to fit the screen. It is fitted whenever it is enabled,
+/// so its parents should not move or scale meanwhile.
 class Canvas : public Drawable {
 public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};

@@ -12,7 +12,7 @@ public:
     Color pressedTint{0.88f, 0.88f, 0.88f, 1};
     /// About its centre. What it catches does not shrink with it.
     float pressedScale = 0.95f;
-    Color disabledTint{0.85f, 0.85f, 0.85f, 0.5f};
+    Color disabledTint{1, 1, 1, 0.55f};
 
     bool IsInteractable() const { return _interactable; }
     /// Switching it off drops a press under way. It goes on shielding what lies under it.
