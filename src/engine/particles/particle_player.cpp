@@ -14,17 +14,14 @@ void ParticlePlayer::Add(ParticleSystem& system) {
 
 void ParticlePlayer::Step() {
     const float seconds = Clock::Get().Delta();
-    // By index, since an arrival's handler may play further systems.
-    for (std::size_t i = 0, count = _systems.size(); i < count; ++i) {
-        if (ParticleSystem* system = _systems[i].Get()) {
-            log::Guarded([system, seconds] { system->Step(seconds); });
-        }
+    // The list is taken out, since an arrival's handler may play further systems.
+    for (const Ref<ParticleSystem>& listed : std::exchange(_systems, {})) {
+        ParticleSystem* system = listed.Get();
+        if (!system) continue;
+        log::Guarded([system, seconds] { system->Step(seconds); });
+        system->_listed = false;
+        if (!system->IsFinished(ParticleSystem::Children::Skip)) Add(*system);
     }
-
-    std::erase_if(_systems, [](const Ref<ParticleSystem>& system) {
-        if (system) system->_listed = !system->IsFinished(ParticleSystem::Children::Skip);
-        return !system || !system->_listed;
-    });
 }
 
 }  // namespace engine
