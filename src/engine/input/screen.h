@@ -13,7 +13,9 @@ public:
 
     /// In pixels.
     Vec2i Size() const { return _size; }
-    float Aspect() const { return static_cast<float>(_size.x) / static_cast<float>(_size.y); }
+    float Aspect() const {
+        return _size.y > 0 ? static_cast<float>(_size.x) / static_cast<float>(_size.y) : 1;
+    }
     /// 0 when the screen does not report it.
     float Dpi() const { return _dpi; }
 

@@ -1,0 +1,117 @@
+#include "gameplay/board/board_generator.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/store/record.h"
+#include "foundation/addressable_loader.h"
+#include "gameplay/board/board_cell_generator.h"
+#include "gameplay/board/board_spread_controller.h"
+#include "gameplay/board/board_wall_generator.h"
+#include "gameplay/flow/game_controller.h"
+
+namespace Core::Board {
+namespace {
+
+namespace log = engine::log;
+
+void DestroyChildren(const engine::SceneObject& root) {
+    while (root.ChildCount() > 0) {
+        root.Child(root.ChildCount() - 1).DestroyNow();
+    }
+}
+
+}  // namespace
+
+void BoardGenerator::OnAttach() {
+    Owner().GetOrAdd<BoardCellGenerator>();
+    Owner().GetOrAdd<BoardWallGenerator>();
+    Owner().GetOrAdd<BoardSpreadController>();
+}
+
+void BoardGenerator::OnStart() {
+    _instance = this;
+    boardCellGenerator = Owner().Get<BoardCellGenerator>();
+    boardWallGenerator = Owner().Get<BoardWallGenerator>();
+    boardSpreadController = Owner().Get<BoardSpreadController>();
+    if (!boardCellGenerator) log::Info("Null references Board Cell Gen");
+    if (!boardWallGenerator) log::Info("Null references Board Wall Gen");
+    if (!boardSpreadController) log::Info("Null references Board Spread Logic");
+
+    if (generatedOnLoad) GenerateBoard();
+}
+
+void BoardGenerator::LoadAndGenerateLevelSync(int index) {
+    LoadAndGenerateLevelAsync(index).Forget();
+}
+
+void BoardGenerator::NextLevel() {
+    const int next = engine::SaturatingAdd(levelIndex, 1);
+    LoadAndGenerateLevelSync(levels.empty() ? next : next % static_cast<int>(levels.size()));
+}
+
+engine::Task<> BoardGenerator::LoadAndGenerateLevelAsync(int index) {
+    levelIndex = index;
+    const engine::Ref<BoardGenerator> self = this;
+    const std::string address = fmt::format("Level {}", index);
+
+    std::shared_ptr<engine::TextAsset> file;
+    try {
+        auto& loader = Game::Scripts::Utils::AddressableLoader::Instance();
+        file = co_await loader.LoadAssetAsync<engine::TextAsset>(address);
+    } catch (const std::exception&) {
+        file = nullptr;  // A shared load has failed, and whoever began it has said why.
+    }
+
+    if (!file) {
+        log::Error("[BoardGenerator] Could not load level JSON asset for level index {}!", index);
+    } else if (self) {
+        BuildLevel(*file);
+    }
+}
+
+void BoardGenerator::BuildLevel(const engine::TextAsset& file) {
+    try {
+        levelData = std::make_shared<const BoardLevelData>(BoardLevelData::Read(file.text));
+    } catch (const engine::RecordError& error) {
+        log::Error("[BoardGenerator] Failed to parse level JSON from {}: {}", file.name,
+                   error.what());
+        return;
+    }
+    log::Info("[BoardGenerator] Success to parse level JSON from {}", file.name);
+    OnLevelDataLoaded.Raise(levelData);
+    GenerateBoard();
+}
+
+void BoardGenerator::GenerateBoard() {
+    if (!cellRoot || !wallRoot) return log::Error("Board Root is not assigned!");
+    ClearBoard();
+    if (!levelData) return log::Error("Failed to deserialize level JSON!");
+
+    PlaceRoots({});
+    boardCellGenerator->GenerateCells(*levelData, *this);
+    boardWallGenerator->GenerateWalls(*levelData, *this, *boardCellGenerator);
+    PlaceRoots(engine::Vec3(1 - levelData->size->x, 1 - levelData->size->y, 0) * 0.5f);
+
+    Gameplay::Managers::GameController::InformBoardBuilt();
+    OnCompleteGenerateBoard.Raise(this, levelData);
+}
+
+void BoardGenerator::PlaceRoots(engine::Vec3 position) const {
+    cellRoot->SetLocalPosition(position);
+    wallRoot->SetLocalPosition(position);
+}
+
+void BoardGenerator::ClearBoard() {
+    if (wallRoot) {
+        DestroyChildren(*wallRoot);
+        if (boardWallGenerator) boardWallGenerator->ClearWalls();
+    }
+    if (cellRoot) {
+        DestroyChildren(*cellRoot);
+        if (boardCellGenerator) boardCellGenerator->ClearCells();
+    }
+    if (boardSpreadController) boardSpreadController->ClearSpread();
+}
+
+}  // namespace Core::Board
