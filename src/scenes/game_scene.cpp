@@ -1,0 +1,70 @@
+#include "scenes/game_scene.h"
+
+#include "engine/render/camera.h"
+#include "foundation/blocker_every_thing.h"
+#include "gameplay/camera/camera_adjustor.h"
+#include "gameplay/camera/camera_zoom_controller.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/game_flow_mediator.h"
+#include "gameplay/flow/veltra_gameplay_bridge.h"
+#include "gameplay/progress/game_level_manager.h"
+#include "gameplay/progress/user_game_level_data_controller.h"
+#include "gameplay/rules/move_manager.h"
+#include "gameplay/wallet/user_game_currency_manager.h"
+#include "scenes/board.h"
+#include "scenes/loading_screen.h"
+#include "scenes/manager.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using namespace Game::Scripts;
+
+void AddCamera(SceneObject& scene) {
+    SceneObject& object = scene.AddChild("MainCamera");
+    object.SetLocalPosition({0, 0, -10});
+
+    auto& camera = object.Add<engine::Camera>();
+    camera.isMain = true;
+    camera.background = theme::SKY_BOTTOM;
+    camera.backgroundTop = theme::SKY_TOP;
+
+    // The level compiler frames each board for this padding.
+    object.Add<Game::Scripts::Utils::CameraAdjustor>().padding = 0.5f;
+    object.Add<Game::Scripts::Utils::CameraZoomController>();
+}
+
+void AddBlocker(SceneObject& scene) {
+    SceneObject& canvas = AddCanvas(scene, "BlockerEveryThing", theme::canvas_order::BLOCKER);
+    engine::Image& panel = AddSolid(canvas, "BlockerPanel", theme::WHITE.WithAlpha(0));
+    panel.catchesTouches = true;
+    panel.Owner().SetActive(false);
+    canvas.Add<BlockerEveryThing>().panel = panel.Owner();
+}
+
+}  // namespace
+
+// Components subscribe as they are created, so the order here is the order in which they hear of
+// an event.
+void BuildGameScene(SceneObject& scene) {
+    AddCamera(scene);
+    AddManager<Core::Gameplay::Managers::GameController>(scene);
+    AddManager<Currency::UserGameCurrencyManager>(scene);
+    AddManager<LevelSystem::UserGameLevelDataController>(scene);
+    // Before the board: a break is paid for before its flood is judged, so a last move that is
+    // spent on a dry wall loses at once.
+    AddManager<Core::Rule::MoveManager>(scene);
+    // Before the display, whose title asks it for the new level's difficulty.
+    AddManager<LevelSystem::GameLevelManager>(scene);
+    AddManager<Core::Flow::GameFlowMediator>(scene);
+    AddManager<Core::Flow::VeltraGameplayBridge>(scene);
+
+    AddBoard(scene);
+    AddSplashPool(scene);
+    AddBlocker(scene);
+    AddLoadingScreen(scene);
+}
+
+}  // namespace scenes

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/color.h"
+
+/// The game's look. Sizes are units of the 1080 × 1920 layout unless they say otherwise.
+namespace scenes::theme {
+
+using engine::Color;
+
+constexpr Color SKY_TOP = Color::Rgb(0xE6F3FF);
+constexpr Color SKY_BOTTOM = Color::Rgb(0xC5DCF7);
+constexpr Color INK = Color::Rgb(0x26355D);
+constexpr Color SOFT_INK = Color::Rgb(0x6B7FAE);
+constexpr Color WHITE = Color::Rgb(0xFFFFFF);
+/// A recess in a white slab.
+constexpr Color WELL = Color::Rgb(0xEAF1FD);
+
+/// The colours of a slab: its face, and the lip that shows beneath it.
+struct Finish {
+    Color face;
+    Color lip;
+};
+
+constexpr Finish PAPER{WHITE, Color::Rgb(0xB9CDE8)};
+constexpr Finish NAVY{INK, Color::Rgb(0x151F3D)};
+constexpr Finish BLUE{Color::Rgb(0x29B2FF), Color::Rgb(0x1284CF)};
+constexpr Finish GREEN{Color::Rgb(0x3DC15C), Color::Rgb(0x258F3E)};
+constexpr Finish ORANGE{Color::Rgb(0xFFA23E), Color::Rgb(0xCF6E12)};
+constexpr Finish RED{Color::Rgb(0xF3235F), Color::Rgb(0xB50D3F)};
+constexpr float LIP = 12;
+
+constexpr float TEXT_SMALL = 40;
+constexpr float TEXT_BODY = 56;
+constexpr float TEXT_BUTTON = 68;
+constexpr float TEXT_TITLE = 92;
+constexpr float TEXT_LOGO = 190;
+
+constexpr Color CELL_LIGHT = Color::Rgb(0xFFF8EC);
+constexpr Color CELL_DARK = Color::Rgb(0xF9EDD7);
+constexpr Color BOARD_SHADOW = Color::Rgb(0xAFC3E4);
+constexpr Color GLINT = WHITE.WithAlpha(0.35f);
+/// One for each portal mark. They stand on white, so they need not differ from the water.
+constexpr std::array<Color, 6> PORTAL_COLORS{Color::Rgb(0x7D16FD), Color::Rgb(0xE0195A),
+                                             Color::Rgb(0x0B9A6D), Color::Rgb(0x1667E0),
+                                             Color::Rgb(0xC96A00), INK};
+
+/// The sorting orders of what stands in the world, back to front.
+namespace board_order {
+enum : int {
+    SHADOW,
+    FLOOR,
+    WATER,
+    GLINT,
+    PORTAL,
+    SPIRAL,
+    WALL,
+    UNBREAKABLE_WALL,
+    BADGE,
+    SPLASH,
+    HINT
+};
+}
+
+/// The sorting orders of the canvases, back to front.
+namespace canvas_order {
+enum : int { DISPLAY, HINTS, DIALOGS, COINS, BLOCKER, SETTINGS, LOADING };
+}
+
+}  // namespace scenes::theme

@@ -1,0 +1,77 @@
+#include "scenes/widgets.h"
+
+#include <utility>
+
+#include "engine/ui/canvas.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::Image;
+using engine::SceneObject;
+
+SceneObject& AddCanvas(SceneObject& parent, std::string name, int sortingOrder) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    object.Add<engine::Canvas>().sortingOrder = sortingOrder;
+    return object;
+}
+
+SceneObject& AddBox(SceneObject& parent, std::string name, const Box& box) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    auto& rect = object.Add<engine::AnchoredRect>();
+    if (box.size == engine::Vec2()) {
+        rect.Stretch();
+        rect.SetAnchoredPosition(box.offset);
+    } else {
+        rect.Place(box.anchor, box.offset, box.size);
+    }
+    return object;
+}
+
+Image& AddSolid(SceneObject& parent, std::string name, Color color) {
+    auto& image = AddBox(parent, std::move(name)).Add<Image>();
+    image.solid = true;
+    image.color = color;
+    return image;
+}
+
+Image& AddPicture(SceneObject& parent, std::string name, const Box& box, std::string_view sprite,
+                  Color tint) {
+    auto& image = AddBox(parent, std::move(name), box).Add<Image>();
+    image.sprite = engine::LoadSprite(sprite);
+    image.color = tint;
+    return image;
+}
+
+Image& AddRounded(SceneObject& parent, std::string name, const Box& box, float radius,
+                  Color color) {
+    Image& image = AddPicture(parent, std::move(name), box, "ui/rounded", color);
+    if (image.sprite && image.sprite->IsSliced()) {
+        image.borderScale = radius / image.sprite->Slices().left;
+    }
+    return image;
+}
+
+SceneObject& AddSlab(SceneObject& parent, std::string name, const Box& box, float radius,
+                     theme::Finish finish) {
+    SceneObject& slab = AddBox(parent, std::move(name), box);
+    AddRounded(slab, "Lip", {.offset = {0, -theme::LIP}}, radius, finish.lip);
+    AddRounded(slab, "Face", {}, radius, finish.face);
+    return slab;
+}
+
+engine::Button& AddButton(SceneObject& parent, std::string name, const Box& box, float radius,
+                          theme::Finish finish) {
+    return AddSlab(parent, std::move(name), box, radius, finish).Add<engine::Button>();
+}
+
+engine::Label& AddLabel(SceneObject& parent, std::string name, const Box& box, std::string text,
+                        float size, Color color) {
+    auto& label = AddBox(parent, std::move(name), box).Add<engine::Label>();
+    label.text = std::move(text);
+    label.format = {.size = size, .overflow = engine::TextOverflow::Shrink};
+    label.color = color;
+    return label;
+}
+
+}  // namespace scenes
