@@ -1,0 +1,157 @@
+#include "playtest/games/game_fixture.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/scene/world.h"
+#include "engine/store/settings.h"
+#include "gameplay/camera/camera_zoom_controller.h"
+#include "levels/compiler.h"
+
+namespace playtest {
+namespace {
+
+using engine::log::Level;
+
+template <class T>
+void Append(std::vector<T>& to, const std::vector<T>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+bool IsCameraFitted() {
+    const auto* zoom = engine::World::Get().Find<Game::Scripts::Utils::CameraZoomController>();
+    return zoom && zoom->IsInitialized();
+}
+
+}  // namespace
+
+GameFixture::GameFixture()
+    : config{.assetsFolder = Driver::BuiltAssets(), .dataFolder = folder.Path() / "data"} {}
+
+GameFixture::~GameFixture() {
+    Quit();
+    EXPECT_THAT(TakeLog(Level::Warning), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(Level::Error), testing::IsEmpty());
+}
+
+void GameFixture::StoreLevel(int level) {
+    engine::Settings(*config.dataFolder).SetInt("current_level", level);
+}
+
+void GameFixture::StoreCoins(int coins) {
+    StoreText("UserGameCurrencyDatas",
+              fmt::format(R"({{"boosterDatas":[{{"type":0,"amount":{}}}]}})", coins));
+}
+
+void GameFixture::StoreText(std::string_view key, std::string text) {
+    engine::Settings(*config.dataFolder).SetString(key, std::move(text));
+}
+
+std::string GameFixture::StoredText(std::string_view key) {
+    return engine::Settings(*config.dataFolder).GetString(key);
+}
+
+void GameFixture::ReplaceLevel(int file, std::string_view json) {
+    config.assetsFolder = folder.Path() / "assets";
+    if (!std::filesystem::exists(config.assetsFolder)) {
+        std::filesystem::copy(Driver::BuiltAssets(), config.assetsFolder,
+                              std::filesystem::copy_options::recursive);
+    }
+    folder.Write(fmt::format("assets/levels/level_{}.json", file), json);
+}
+
+void GameFixture::Start() {
+    Quit();
+    game.emplace(config);
+    AwaitBoard();
+}
+
+void GameFixture::Quit() {
+    Gathered();
+    game.reset();
+}
+
+void GameFixture::RunSeconds(float seconds) {
+    game->RunFrames(engine::RoundToInt(seconds * Driver::FRAMES_PER_SECOND));
+}
+
+int GameFixture::RunUntil(const std::function<bool(const State&)>& condition) {
+    for (int frames = 0; frames < 60 * Driver::FRAMES_PER_SECOND; ++frames) {
+        if (condition(Now())) return frames;
+        game->RunFrames();
+    }
+    throw std::runtime_error("the game never reached the awaited state");
+}
+
+void GameFixture::AwaitBoard() {
+    RunUntil([](const State& state) {
+        return state.gameOver == false && state.blocked == false && state.BrokenCount() == 0 &&
+               !state.Shows("LoadingCanvas") && IsCameraFitted();
+    });
+}
+
+void GameFixture::AwaitFloodEnd() {
+    RunUntil([](const State& state) { return state.spreading == false; });
+}
+
+void GameFixture::Tap(engine::Vec2 at) {
+    game->Down(0, at);
+    game->RunFrames();
+    game->Up(0);
+    game->RunFrames();
+}
+
+void GameFixture::TapWidget(std::string_view name) {
+    std::optional<engine::Rect> last;
+    RunUntil([&](const State& state) {
+        if (!state.Shows(name)) return false;
+        // A pulsing button never quite rests, but its centre does.
+        const engine::Rect rect = state.Widget(name).rect;
+        const auto before = std::exchange(last, rect);
+        return before && glm::distance(before->Centre(), rect.Centre()) < 0.01f &&
+               glm::distance(before->Size(), rect.Size()) < 0.005f * glm::length(rect.Size());
+    });
+    Tap(last->Centre());
+}
+
+void GameFixture::Solve(int file) {
+    for (const levels::Wall& wall : levels::LoadLevel(file).solution) {
+        TapWall(wall.Name());
+        AwaitFloodEnd();
+    }
+}
+
+Output& GameFixture::Gathered() {
+    if (game) {
+        const Output more = game->TakeOutput();
+        Append(_output.log, more.log);
+        Append(_output.sounds, more.sounds);
+        Append(_output.analytics, more.analytics);
+        Append(_output.pages, more.pages);
+    }
+    return _output;
+}
+
+GameFixture::Lines GameFixture::TakeLog(Level level) {
+    Lines lines;
+    std::erase_if(Gathered().log, [&](const LogLine& line) {
+        if (line.level == level) lines.push_back(line.text);
+        return line.level == level;
+    });
+    return lines;
+}
+
+GameFixture::Lines GameFixture::TakeSounds() {
+    return std::exchange(Gathered().sounds, {});
+}
+
+GameFixture::Lines GameFixture::TakePages() {
+    return std::exchange(Gathered().pages, {});
+}
+
+std::vector<Kestrin::Call> GameFixture::TakeAnalytics() {
+    return std::exchange(Gathered().analytics, {});
+}
+
+}  // namespace playtest
