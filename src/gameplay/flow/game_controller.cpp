@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "foundation/blocker_every_thing.h"
 #include "gameplay/flow/a_game_controller_satellite.h"
+#include "gameplay/flow/asset_warm_up.h"
 #include "gameplay/loading/loading_canvas.h"
 
 namespace Core::Gameplay::Managers {
@@ -13,6 +14,7 @@ using ::Gameplay::Loading::LoadingCanvas;
 
 void GameController::OnCreate() {
     _instance = this;
+    WarmUpAssets();
     for (const auto& satellite : satellites) {
         if (satellite) satellite->AssignInstance();
     }
