@@ -16,6 +16,8 @@ constexpr Color SOFT_INK = Color::Rgb(0x6B7FAE);
 constexpr Color WHITE = Color::Rgb(0xFFFFFF);
 /// A recess in a white slab.
 constexpr Color WELL = Color::Rgb(0xEAF1FD);
+/// Dims the game behind a dialog.
+constexpr Color BACKDROP = Color::Rgb(0x141D38).WithAlpha(0.72f);
 
 /// The colours of a slab: its face, and the lip that shows beneath it.
 struct Finish {
