@@ -6,6 +6,7 @@
 #include "platform/browser.h"
 #include "platform/clipboard.h"
 #include "platform/haptics.h"
+#include "platform/local_user.h"
 #include "platform/network.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ struct Devices {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Network> network;
+    LocalUser localUser;
 };
 
 /// The real ones. It returns at once and never fails: a device that is missing does nothing.
