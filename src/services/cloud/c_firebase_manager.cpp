@@ -1,0 +1,48 @@
+#include "services/cloud/c_firebase_manager.h"
+
+#include "engine/log/log.h"
+#include "services/social/c_social_manager.h"
+
+namespace Dadoder::Firebase {
+
+using Social::CSocialManager;
+
+void CFirebaseManager::OnCreate() {
+    _instance = this;
+    OnEnableAuth();
+}
+
+void CFirebaseManager::OnEnableAuth() {
+    using Self = CFirebaseManager;
+    CSocialManager::OnInitFacebookCompleted.Add(this, &Self::SocialManager_OnInitFacebookCompleted);
+    CSocialManager::OnLoginFacebookSuccessed.Add(this,
+                                                 &Self::SocialManager_OnLoginFacebookCompleted);
+    CSocialManager::OnLoginEmailComplete.Add(this, &Self::SocialManager_OnLoginEmailCompleted);
+    CSocialManager::OnCreateEmailComplete.Add(this, &Self::SocialManager_OnCreateEmailCompleted);
+}
+
+void CFirebaseManager::OnDisableAuth() {
+    CSocialManager::OnInitFacebookCompleted.RemoveAll(this);
+    CSocialManager::OnLoginFacebookSuccessed.RemoveAll(this);
+    CSocialManager::OnLoginEmailComplete.RemoveAll(this);
+    CSocialManager::OnCreateEmailComplete.RemoveAll(this);
+}
+
+void CFirebaseManager::SocialManager_OnInitFacebookCompleted() {
+    engine::log::Error("SocialManager_OnInitFacebookCompleted");
+}
+
+void CFirebaseManager::SocialManager_OnLoginFacebookCompleted() {
+    engine::log::Error("SocialManager_OnLoginFacebookCompleted");
+}
+
+void CFirebaseManager::SocialManager_OnLoginEmailCompleted(const std::string& /*email*/,
+                                                           const std::string& /*password*/) {
+    engine::log::Error("SocialManager_OnLoginCompleted");
+}
+
+void CFirebaseManager::SocialManager_OnLoginGoogleCompleted() {
+    engine::log::Error("SocialManager_OnLoginCompleted");
+}
+
+}  // namespace Dadoder::Firebase
