@@ -66,23 +66,26 @@ void Kestrin::TrackMovesLeft(int movesLeft, int level, const Properties& eventPr
     Record("TrackMovesLeft", {movesLeft, level, eventProperties});
 }
 
-void Kestrin::OnCurrencyGiven(const std::string& currency, int currencyAmount,
-                              const std::string& itemType, const std::string& itemId) {
-    Record("OnCurrencyGiven", {currency, currencyAmount, itemType, itemId});
+void Kestrin::OnCurrencyGiven(std::string_view currency, int currencyAmount,
+                              std::string_view itemType, std::string_view itemId) {
+    Record("OnCurrencyGiven",
+           {std::string(currency), currencyAmount, std::string(itemType), std::string(itemId)});
 }
 
-void Kestrin::OnCurrencyTaken(const std::string& currency, int currencyAmount,
-                              const std::string& itemType, const std::string& itemId) {
-    Record("OnCurrencyTaken", {currency, currencyAmount, itemType, itemId});
+void Kestrin::OnCurrencyTaken(std::string_view currency, int currencyAmount,
+                              std::string_view itemType, std::string_view itemId) {
+    Record("OnCurrencyTaken",
+           {std::string(currency), currencyAmount, std::string(itemType), std::string(itemId)});
 }
 
-void Kestrin::OnIAPPurchase(const std::string& currency, int amount, const std::string& itemType,
-                            const std::string& itemId, const std::string& cartType) {
-    Record("OnIAPPurchase", {currency, amount, itemType, itemId, cartType});
+void Kestrin::OnIAPPurchase(std::string_view currency, int amount, std::string_view itemType,
+                            std::string_view itemId, std::string_view cartType) {
+    Record("OnIAPPurchase", {std::string(currency), amount, std::string(itemType),
+                             std::string(itemId), std::string(cartType)});
 }
 
-void Kestrin::OnPowerUpUsed(const std::string& powerUpName, int level,
+void Kestrin::OnPowerUpUsed(std::string_view powerUpName, int level,
                             const Properties& eventProperties,
                             const std::optional<std::string>& eventType) {
-    Record("OnPowerUpUsed", {powerUpName, level, eventProperties, OrNull(eventType)});
+    Record("OnPowerUpUsed", {std::string(powerUpName), level, eventProperties, OrNull(eventType)});
 }

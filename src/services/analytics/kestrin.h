@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -43,13 +44,13 @@ public:
     static void OnGameFinished(bool levelComplete, float score, int levelNumber,
                                const Properties& eventProperties);
     static void TrackMovesLeft(int movesLeft, int level, const Properties& eventProperties);
-    static void OnCurrencyGiven(const std::string& currency, int currencyAmount,
-                                const std::string& itemType, const std::string& itemId);
-    static void OnCurrencyTaken(const std::string& currency, int currencyAmount,
-                                const std::string& itemType, const std::string& itemId);
-    static void OnIAPPurchase(const std::string& currency, int amount, const std::string& itemType,
-                              const std::string& itemId, const std::string& cartType);
-    static void OnPowerUpUsed(const std::string& powerUpName, int level,
+    static void OnCurrencyGiven(std::string_view currency, int currencyAmount,
+                                std::string_view itemType, std::string_view itemId);
+    static void OnCurrencyTaken(std::string_view currency, int currencyAmount,
+                                std::string_view itemType, std::string_view itemId);
+    static void OnIAPPurchase(std::string_view currency, int amount, std::string_view itemType,
+                              std::string_view itemId, std::string_view cartType);
+    static void OnPowerUpUsed(std::string_view powerUpName, int level,
                               const Properties& eventProperties,
                               const std::optional<std::string>& eventType);
 };

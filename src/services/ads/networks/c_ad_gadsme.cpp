@@ -1,0 +1,16 @@
+#include "services/ads/networks/c_ad_gadsme.h"
+
+#include "engine/render/camera.h"
+#include "services/network/internet_manager.h"
+
+void CAdGadsme::OnEnable() {
+    InternetManager::internetCallback.AddOnce(this, &CAdGadsme::OnChangeNetwork);
+}
+
+void CAdGadsme::OnDisable() {
+    InternetManager::internetCallback.Remove(this, &CAdGadsme::OnChangeNetwork);
+}
+
+engine::Camera* CAdGadsme::GameCamera() {
+    return engine::Camera::Main();
+}
