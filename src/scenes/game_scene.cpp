@@ -14,6 +14,7 @@
 #include "scenes/board.h"
 #include "scenes/loading_screen.h"
 #include "scenes/manager.h"
+#include "scenes/services_scene.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -65,6 +66,7 @@ void BuildGameScene(SceneObject& scene) {
     AddSplashPool(scene);
     AddBlocker(scene);
     AddLoadingScreen(scene);
+    AddServices(scene);
 }
 
 }  // namespace scenes
