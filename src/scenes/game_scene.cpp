@@ -15,6 +15,7 @@
 #include "scenes/loading_screen.h"
 #include "scenes/manager.h"
 #include "scenes/services_scene.h"
+#include "scenes/tutorial.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -64,6 +65,7 @@ void BuildGameScene(SceneObject& scene) {
 
     AddBoard(scene);
     AddSplashPool(scene);
+    AddTutorial(scene);
     AddBlocker(scene);
     AddLoadingScreen(scene);
     AddServices(scene);

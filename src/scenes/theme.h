@@ -18,6 +18,8 @@ constexpr Color WHITE = Color::Rgb(0xFFFFFF);
 constexpr Color WELL = Color::Rgb(0xEAF1FD);
 /// Dims the game behind a dialog.
 constexpr Color BACKDROP = Color::Rgb(0x141D38).WithAlpha(0.72f);
+/// The panel with which a tutorial step may darken the screen.
+constexpr Color HINT_SHADE = Color::Rgb(0x000000).WithAlpha(0.6f);
 
 /// The colours of a slab: its face, and the lip that shows beneath it.
 struct Finish {
@@ -34,6 +36,7 @@ constexpr Finish RED{Color::Rgb(0xF3235F), Color::Rgb(0xB50D3F)};
 constexpr float LIP = 12;
 
 constexpr float TEXT_SMALL = 40;
+constexpr float TEXT_HINT = 48;
 constexpr float TEXT_BODY = 56;
 constexpr float TEXT_BUTTON = 68;
 constexpr float TEXT_TITLE = 92;

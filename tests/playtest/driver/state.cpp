@@ -19,6 +19,7 @@
 #include "gameplay/progress/game_level_manager.h"
 #include "gameplay/rules/move_manager.h"
 #include "gameplay/wallet/user_game_currency_manager.h"
+#include "presentation/tutorial/tutorial_hand.h"
 
 namespace playtest {
 namespace {
@@ -85,6 +86,20 @@ void ObserveWidgets(State& state) {
     }
 }
 
+/// The hand is a world object, but to a player it is one more thing on the screen.
+void ObserveHands(State& state) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    for (const auto& hand : engine::World::Get().FindAll<Game::Scripts::Tutorial::TutorialHand>()) {
+        const engine::Rect local = hand->picture->LocalBounds();
+        const engine::Transform toScreen =
+            camera->WorldToScreenTransform() * hand->picture->Owner().WorldTransform();
+        state.widgets.push_back({.name = hand->Owner().name,
+                                 .rect = {toScreen.Point(local.min), toScreen.Point(local.max)},
+                                 .at = toScreen.origin});
+    }
+}
+
 template <class T>
 const T& Named(const std::vector<T>& things, std::string_view name) {
     const auto found = std::ranges::find(things, name, &T::name);
@@ -100,6 +115,7 @@ State State::Observe() {
     ObservePlay(state);
     ObserveBoard(state);
     ObserveWidgets(state);
+    ObserveHands(state);
     return state;
 }
 

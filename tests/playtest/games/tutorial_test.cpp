@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "gameplay/board/board_cell_generator.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/progress/game_level_manager.h"
+#include "playtest/games/game_fixture.h"
+
+namespace playtest {
+namespace {
+
+using Core::Gameplay::Managers::GameController;
+using engine::Vec2;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class Tutorial : public GameFixture {
+protected:
+    static Lines Hints() {
+        Lines names;
+        for (const WidgetState& widget : Now().widgets) {
+            if (widget.name.starts_with("Tutorial")) names.push_back(widget.name);
+        }
+        return names;
+    }
+
+    static Vec2 Fingertip() { return Now().Widget("TutorialHand").at; }
+
+    static Vec2 CellOnScreen(int x, int y) {
+        const auto cell =
+            engine::World::Get().Find<Core::Board::BoardCellGenerator>()->GetCell(x, y);
+        return engine::Camera::Main()->WorldToScreen(cell->Owner().Position());
+    }
+
+    /// Spreads two fingers from `from`.
+    void Pinch(Vec2 from) {
+        game->Down(0, from);
+        game->Down(1, from + Vec2(40, 0));
+        game->RunFrames();
+        game->Move(1, from + Vec2(120, 0));
+        game->RunFrames();
+        game->Up(0);
+        game->Up(1);
+        game->RunFrames();
+    }
+
+    /// What the developer panel does in the middle of a play.
+    void ReloadAt(int level) {
+        Game::Scripts::LevelSystem::GameLevelManager::Instance()->SetCurrentLevel(level);
+        GameController::I()->ReloadGameWorld();
+        RunSeconds(0.6f);
+        AwaitBoard();
+    }
+};
+
+TEST_F(Tutorial, TheHandStaysOnItsWallThroughFitZoomAndPanAndATapThereWins) {
+    game.emplace(config);
+    RunUntil([](const State& state) { return state.Shows("TutorialHand"); });
+    const auto expectOnWall = [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const float cell = glm::distance(CellOnScreen(3, 0), CellOnScreen(4, 0));
+            ASSERT_LT(glm::distance(Fingertip(), Now().Wall("Wall_D_3_0").at), 0.06f * cell);
+            game->RunFrames();
+        }
+    };
+    expectOnWall(150);
+    EXPECT_LT(Now().Widget("TutorialChat").rect.max.y, Fingertip().y);
+
+    const float fitted = *Now().cameraSize;
+    const Vec2 rest = Fingertip();
+    Pinch({100, 150});
+    game->Down(0, Now().Widget("TutorialChat").at);
+    for (int step = 0; step < 10; ++step) {
+        expectOnWall(1);
+        game->Move(0, Now().Widget("TutorialChat").at + Vec2(10 * step, 0));
+    }
+    game->Up(0);
+    expectOnWall(20);
+    EXPECT_LT(Now().cameraSize, fitted);
+    EXPECT_GT(Fingertip().x, rest.x + 40) << "the bubble lets a drag through";
+
+    Tap(Fingertip());
+    EXPECT_THAT(Hints(), IsEmpty());
+    AwaitFloodEnd();
+    EXPECT_EQ(Now().endState, "WIN");
+}
+
+TEST_F(Tutorial, HintsFadeAtGameOverAndAnUnlearntStepComesBack) {
+    StoreLevel(5);
+    Start();
+    Solve(5);
+    ASSERT_EQ(Now().gameOver, true);
+    RunSeconds(0.5f);
+    EXPECT_THAT(Hints(), IsEmpty());
+
+    ReloadAt(5);
+    EXPECT_THAT(Hints(), UnorderedElementsAre("TutorialChat", "TutorialHandZoom"));
+}
+
+TEST_F(Tutorial, AReloadInTheMiddleOfAPlayEndsItsStep) {
+    Start();
+    ReloadAt(1);
+    EXPECT_THAT(Hints(), UnorderedElementsAre("TutorialChat", "TutorialHand"));
+    ReloadAt(2);
+    EXPECT_THAT(Hints(), IsEmpty());
+
+    Solve(2);
+    Quit();
+    EXPECT_EQ(StoredText("UserTutorialData"), R"({"completedStep":[],"completedSteps":[]})");
+}
+
+TEST_F(Tutorial, ThePortalHandRunsToItsOwnLevelsPortalNotToThePreviousBoards) {
+    ReplaceLevel(7, R"({"moveCount":1,"size":{"x":2,"y":1},"cells":[
+        {"cell":{"x":0,"cellStatus":1,"edges":{"R":1}}},{"cell":{"x":1,"cellStatus":2}}]})");
+    StoreLevel(7);
+    Start();
+    ReloadAt(8);
+
+    std::vector<float> way;
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_NEAR(Fingertip().y, CellOnScreen(8, 4).y, 0.1f);
+        way.push_back(Fingertip().x);
+        game->RunFrames();
+    }
+    EXPECT_NEAR(std::ranges::min(way), CellOnScreen(5, 4).x, 2);
+    EXPECT_NEAR(std::ranges::max(way), CellOnScreen(8, 4).x, 2);
+}
+
+}  // namespace
+}  // namespace playtest
