@@ -29,5 +29,21 @@ TEST_F(RealWindow, MouseClicksWinLevelOne) {
     EXPECT_EQ(program.Wait(), 0);
 }
 
+TEST_F(RealWindow, TheInstalledGameRunsFromItsPrefix) {
+    const std::string prefix = folder.Path() / "prefix";
+    ASSERT_EQ(
+        support::ChildProcess({SPILLWAY_CMAKE, "--install", SPILLWAY_BUILD_DIR, "--prefix", prefix})
+            .Wait(),
+        0);
+
+    support::VirtualDisplay display;
+    support::ChildProcess program(
+        {prefix + "/bin/spillway", "--data-dir", *config.dataFolder, "--verbose"});
+
+    EXPECT_TRUE(support::Eventually(
+        [&] { return program.Errors().find("Game Start received") != std::string::npos; }));
+    EXPECT_THAT(program.Errors(), testing::Not(testing::ContainsRegex("(warning|error): ")));
+}
+
 }  // namespace
 }  // namespace playtest
