@@ -1,7 +1,7 @@
 #include "presentation/tutorial/tutorial_hand_zoom.h"
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -9,9 +9,11 @@
 namespace Game::Scripts::Tutorial {
 namespace {
 
-bool NamesAnArrow(std::string_view name) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return !std::ranges::search(name, std::string_view("arrow"), {}, lower).empty();
+bool NamesAnArrow(std::string name) {
+    for (char& letter : name) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return name.find("arrow") != std::string::npos;
 }
 
 float OpacityAt(float progress) {
