@@ -27,10 +27,12 @@ protected:
 
     static Vec2 Fingertip() { return Now().Widget("TutorialHand").at; }
 
+    static Core::Board::Cell& CellAt(int x, int y) {
+        return *engine::World::Get().Find<Core::Board::BoardCellGenerator>()->GetCell(x, y);
+    }
+
     static Vec2 CellOnScreen(int x, int y) {
-        const auto cell =
-            engine::World::Get().Find<Core::Board::BoardCellGenerator>()->GetCell(x, y);
-        return engine::Camera::Main()->WorldToScreen(cell->Owner().Position());
+        return engine::Camera::Main()->WorldToScreen(CellAt(x, y).Owner().Position());
     }
 
     /// Spreads two fingers from `from`.
@@ -125,6 +127,19 @@ TEST_F(Tutorial, ThePortalHandRunsToItsOwnLevelsPortalNotToThePreviousBoards) {
     }
     EXPECT_NEAR(std::ranges::min(way), CellOnScreen(5, 4).x, 2);
     EXPECT_NEAR(std::ranges::max(way), CellOnScreen(8, 4).x, 2);
+}
+
+TEST_F(Tutorial, WaterInThePortalCompletesItsStepAndWaterElsewhereDoesNot) {
+    StoreLevel(8);
+    game.emplace(config);
+    RunUntil([](const State& state) { return state.Shows("TutorialHand"); });
+
+    CellAt(7, 4).ChangeStatus(true, {});
+    RunSeconds(0.5f);
+    EXPECT_THAT(Hints(), UnorderedElementsAre("TutorialChat", "TutorialHand"));
+    CellAt(8, 4).ChangeStatus(true, {});
+    RunSeconds(0.5f);
+    EXPECT_THAT(Hints(), IsEmpty());
 }
 
 }  // namespace
