@@ -31,7 +31,8 @@ void AdsManager::ShowBanner() {
 }
 
 void AdsManager::HideBanner() {
-    for (const engine::Ref<CAdBase>& ad : ads) {
+    // A copy: whoever hears that a banner is hidden may add adapters.
+    for (const engine::Ref<CAdBase>& ad : std::vector(ads)) {
         if (ad) ad->HideBanner();
     }
 }

@@ -191,6 +191,21 @@ TEST_F(AdsManagerTest, AdaptersAreMadeOnlyWhenTheConsentWrapperCallsBack) {
     EXPECT_EQ(TakeErrors(), Lines{"SHOW ATT TRACKING"});
 }
 
+TEST_F(AdsManagerTest, AdaptersMayBeAddedWhileTheBannersAreBeingHidden) {
+    struct Announcing : CAdBase {
+        void HideBanner() override { onBannerShowCallback.Raise(false); }
+    };
+    facade.ads.emplace_back(Spawn<Announcing>());
+    AddAdapter("second");
+    CAdBase::onBannerShowCallback.Add(&listener, [&](bool) {
+        facade.ShowConsentForm(true);
+        AddAdapter("late");
+    });
+
+    facade.HideBanner();
+    EXPECT_EQ(TakeSteps(), Lines{"second hide"});
+}
+
 TEST_F(AdsManagerTest, CallbacksThatOutliveTheFacadeLeaveItAlone) {
     auto& adapter = AddAdapter("adapter");
     adapter.video = true;
