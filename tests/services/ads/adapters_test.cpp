@@ -83,6 +83,44 @@ TEST_F(AdapterTest, InitialisingAsksForEachNetworksLoadsBeforeItIsReported) {
               (Lines{"Ironsource-> Init Success", "Orvik Ads initialization complete."}));
 }
 
+TEST_F(AdapterTest, ALoadWaitsForInitialisationAndForItsFormatToBeEnabled) {
+    struct Adapter : CAdMaxMediation {
+        using CAdMaxMediation::isInitSuccess;
+    };
+    auto& adapter = Spawn<Adapter>();
+    const auto logOfLoadingAll = [&] {
+        adapter.LoadBanner();
+        adapter.LoadInterstitial();
+        adapter.LoadVideoReward();
+        return TakeInfo();
+    };
+    const auto data = CAdMaxMediationData::CreateVeltra(true);
+    data->isDebug = true;
+    adapter.InitAds(data);
+    EXPECT_EQ(logOfLoadingAll(), Lines{});
+
+    adapter.isInitSuccess = true;
+    EXPECT_EQ(logOfLoadingAll(),
+              (Lines{"Max Mediation > Load Inter", "Max Mediation > Load Reward"}));
+
+    data->bannerData->isActive = true;
+    data->interstitialData->isActive = false;
+    data->rewardData.reset();
+    EXPECT_EQ(logOfLoadingAll(), Lines{"Max Mediation > LoadBanner"});
+}
+
+TEST_F(AdapterTest, AskingAnInitialisedAdapterWhatIsReadyAsksItsNetworkForALoad) {
+    const auto stepsOfAsking = [&](auto& adapter) {
+        adapter.InitSuccess();
+        TakeSteps();
+        EXPECT_FALSE(adapter.IsInterstitial() || adapter.IsVideoReward());
+        return TakeSteps();
+    };
+    EXPECT_EQ(stepsOfAsking(Make<CAdMod>()), (Lines{"load interstitial", "load video"}));
+    EXPECT_EQ(stepsOfAsking(Make<CAdIronsource>()), Lines{"load interstitial"});
+    EXPECT_EQ(stepsOfAsking(Make<CAdMaxMediation>()), Lines{});
+}
+
 TEST_F(AdapterTest, OnlyABannerThatIsInitialisedAndHiddenIsShown) {
     const auto stepsOf = [&](auto& adapter) {
         adapter.ShowBanner("default", 1);

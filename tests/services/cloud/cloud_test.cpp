@@ -17,16 +17,21 @@ using CloudTest = support::ServiceFixture;
 TEST_F(CloudTest, ASignInIsHeardWithoutItsPasswordUntilTheListenerLeavesOrIsDestroyed) {
     auto& social = Spawn<CSocialManager>();
     auto& first = Spawn<CFirebaseManager>();
-    social.CreateUserEmailPassword("player@example.org", "secret", "Player");
-    social.LoginEmailPassword("player@example.org", "secret");
-    EXPECT_EQ(TakeErrors(), Lines{"SocialManager_OnLoginCompleted"});
+    const auto signInEveryWay = [&] {
+        social.CreateUserEmailPassword("player@example.org", "secret", "Player");
+        social.LoginEmailPassword("player@example.org", "secret");
+        CSocialManager::OnInitFacebookCompleted.Raise();
+        CSocialManager::OnLoginFacebookSuccessed.Raise();
+    };
+    signInEveryWay();
+    EXPECT_EQ(TakeErrors(),
+              (Lines{"SocialManager_OnLoginCompleted", "SocialManager_OnInitFacebookCompleted",
+                     "SocialManager_OnLoginFacebookCompleted"}));
     EXPECT_EQ(TakeInfo(), Lines{});
 
     first.OnDisableAuth();
     Spawn<CFirebaseManager>().Owner().DestroyNow();
-    social.LoginEmailPassword("player@example.org", "secret");
-    CSocialManager::OnInitFacebookCompleted.Raise();
-    CSocialManager::OnLoginFacebookSuccessed.Raise();
+    signInEveryWay();
     EXPECT_EQ(TakeErrors(), Lines{});
     EXPECT_FALSE(CFirebaseManager::Instance());
 }
