@@ -62,7 +62,9 @@ SceneObject& AddSlab(SceneObject& parent, std::string name, const Box& box, floa
 
 engine::Button& AddButton(SceneObject& parent, std::string name, const Box& box, float radius,
                           theme::Finish finish) {
-    return AddSlab(parent, std::move(name), box, radius, finish).Add<engine::Button>();
+    SceneObject& slab = AddSlab(parent, std::move(name), box, radius, finish);
+    slab.FindChild("Lip")->Get<Image>()->catchesTouches = true;  // It lies outside the box.
+    return slab.Add<engine::Button>();
 }
 
 engine::Label& AddLabel(SceneObject& parent, std::string name, const Box& box, std::string text,
