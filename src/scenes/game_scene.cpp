@@ -12,6 +12,7 @@
 #include "gameplay/rules/move_manager.h"
 #include "gameplay/wallet/user_game_currency_manager.h"
 #include "scenes/board.h"
+#include "scenes/hud/heads_up_display.h"
 #include "scenes/loading_screen.h"
 #include "scenes/manager.h"
 #include "scenes/services_scene.h"
@@ -65,6 +66,7 @@ void BuildGameScene(SceneObject& scene) {
 
     AddBoard(scene);
     AddSplashPool(scene);
+    AddHeadsUpDisplay(scene);
     AddTutorial(scene);
     AddBlocker(scene);
     AddLoadingScreen(scene);

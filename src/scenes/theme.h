@@ -16,6 +16,8 @@ constexpr Color SOFT_INK = Color::Rgb(0x6B7FAE);
 constexpr Color WHITE = Color::Rgb(0xFFFFFF);
 /// A recess in a white slab.
 constexpr Color WELL = Color::Rgb(0xEAF1FD);
+/// The empty part of a bar.
+constexpr Color TRACK = Color::Rgb(0xDEE8F8);
 /// Dims the game behind a dialog.
 constexpr Color BACKDROP = Color::Rgb(0x141D38).WithAlpha(0.72f);
 /// The panel with which a tutorial step may darken the screen.
@@ -35,7 +37,9 @@ constexpr Finish ORANGE{Color::Rgb(0xFFA23E), Color::Rgb(0xCF6E12)};
 constexpr Finish RED{Color::Rgb(0xF3235F), Color::Rgb(0xB50D3F)};
 constexpr float LIP = 12;
 
+constexpr float TEXT_CAPTION = 32;
 constexpr float TEXT_SMALL = 40;
+constexpr float TEXT_CLOCK = 50;
 constexpr float TEXT_HINT = 48;
 constexpr float TEXT_BODY = 56;
 constexpr float TEXT_BUTTON = 68;

@@ -19,6 +19,7 @@
 #include "gameplay/progress/game_level_manager.h"
 #include "gameplay/rules/move_manager.h"
 #include "gameplay/wallet/user_game_currency_manager.h"
+#include "presentation/hud/level_timer_progress.h"
 #include "presentation/tutorial/tutorial_hand.h"
 
 namespace playtest {
@@ -42,6 +43,8 @@ void ObservePlay(State& state) {
         state.level = engine::Settings::Get().GetInt(GameLevelManager::KEY_CURRENT_LEVEL, 1);
     }
     if (const auto* moves = InScene<Core::Rule::MoveManager>()) state.movesLeft = moves->MoveLeft();
+    if (const auto* timer = InScene<LevelTimerProgress>())
+        state.timeLeft = timer->CurrentDuration();
     if (auto* wallet = InScene<Currency::UserGameCurrencyManager>()) {
         state.coins = wallet->GetAmount(Currency::InGameCurrencyType::Coin);
     }

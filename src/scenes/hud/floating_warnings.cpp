@@ -1,0 +1,25 @@
+#include "scenes/hud/floating_warnings.h"
+
+#include "presentation/hud/dock_warning_text_pooler.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+namespace {
+
+void BuildWarning(engine::SceneObject& object) {
+    object.Add<engine::AnchoredRect>().Place(engine::anchor::CENTRE, {}, {120, 80});
+    object.Add<engine::Label>().format = {.size = theme::TEXT_BUTTON,
+                                          .overflow = engine::TextOverflow::Spill};
+    object.Add<TextWarningUIItem>();
+}
+
+}  // namespace
+
+void AddFloatingWarnings(engine::SceneObject& canvas) {
+    engine::SceneObject& root = canvas.AddChild("FloatingWarnings");
+    auto& pooler = root.Add<DockWarningTextPooler>();
+    pooler._textWarningPrefab = engine::MakeTemplate("TextWarning", BuildWarning);
+    pooler.tfPoolRoot = root;
+}
+
+}  // namespace scenes
