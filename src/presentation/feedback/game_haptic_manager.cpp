@@ -1,0 +1,48 @@
+#include "presentation/feedback/game_haptic_manager.h"
+
+#include "engine/core/devices.h"
+#include "presentation/dialogs/settings_dialog.h"
+
+namespace Game::Scripts::Feedbacks {
+
+using Dialogs::SettingsDialog;
+
+void GameHapticManager::Init() {
+    FeedbackSingleton::Init();
+    vibrateOn = GetVibrateToggle();
+    SettingsDialog::OnToggleHaptics.AddOnce(this, &GameHapticManager::OnVibrateToggleCallback);
+}
+
+void GameHapticManager::OnDestroy() {
+    FeedbackSingleton::OnDestroy();
+    SettingsDialog::OnToggleHaptics.RemoveAll(this);
+}
+
+void GameHapticManager::OnVibrateToggleCallback(bool isOn) {
+    vibrateOn = isOn;
+    SetToggle(KEY_VIBRATE_TOGGLE, isOn);
+}
+
+void GameHapticManager::OnACellCollectedCallback(float /*fillPercent*/) {
+    if (vibrateOn && PassThrottle()) Vibrate(Preset::LightImpact);
+}
+
+void GameHapticManager::OnGameOverCallback(bool isGameOver, bool isWin) const {
+    if (isGameOver) Vibrate(isWin ? Preset::Success : Preset::Failure);
+}
+
+void GameHapticManager::Vibrate(Preset preset) const {
+    if (vibrateOn) engine::Devices::Get().haptics->Play(preset);
+}
+
+engine::Routine GameHapticManager::DelayShake(float /*shakeForce*/, float delay, Preset hapticType,
+                                              float duration) const {
+    co_await engine::Delay(delay);
+    if (duration <= 0) {
+        Vibrate(hapticType);
+    } else if (vibrateOn) {
+        engine::Devices::Get().haptics->PlayConstant(1, 1, duration);
+    }
+}
+
+}  // namespace Game::Scripts::Feedbacks

@@ -1,0 +1,167 @@
+// The part of `SoundHandler` that says which event plays which clip.
+
+#include "engine/core/random.h"
+#include "gameplay/board/board_wall_generator.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/progress/game_level_manager.h"
+#include "presentation/dialogs/settings_dialog.h"
+#include "presentation/features/game_next_feature_dialogs.h"
+#include "presentation/feedback/button_feedback.h"
+#include "presentation/feedback/sound_handler.h"
+#include "presentation/feedback/sound_key.h"
+
+namespace Game::Scripts::Feedbacks {
+namespace {
+
+using Core::Board::BoardWallGenerator;
+using Core::Gameplay::Managers::GameController;
+using Dialogs::SettingsDialog;
+using LevelSystem::GameLevelManager;
+using NextFeatures::GameNextFeatureDialogs;
+
+std::string Numbered(const char* pattern, int number) {
+    return fmt::format(fmt::runtime(pattern), number);
+}
+
+std::string AnyNumbered(const char* pattern, int last) {
+    return Numbered(pattern, engine::Random::Get().Int(1, last + 1));
+}
+
+}  // namespace
+
+void SoundHandler::RegisterCallback() {
+    GameController::OnGameBegin.Add(this, &SoundHandler::OnLevelStartCallback);
+    BoardWallGenerator::OnWallsBroken.Add(this, [this](const auto&) { OnDropItemDropCallback(); });
+    GameLevelManager::OnStartShowConfetti.Add(this, &SoundHandler::OnStartShowConfettiCallback);
+    ButtonFeedback::onButtonClick.Add(this, &SoundHandler::OnButtonClickCallback);
+    GameNextFeatureDialogs::onStartShowDialog.Add(this, &SoundHandler::OnStartShowDialogCallback);
+    GameNextFeatureDialogs::onAbleToClose.Add(this,
+                                              &SoundHandler::OnAbleToCloseNewFeatureDialogCallback);
+    SettingsDialog::OnToggleSoundFxs.Add(this, &SoundHandler::OnSoundToggleCallback);
+    SettingsDialog::OnToggleMusics.Add(this, &SoundHandler::OnMusicToggleCallback);
+}
+
+void SoundHandler::UnregisterCallback() {
+    GameController::OnGameBegin.RemoveAll(this);
+    BoardWallGenerator::OnWallsBroken.RemoveAll(this);
+    GameLevelManager::OnStartShowConfetti.RemoveAll(this);
+    ButtonFeedback::onButtonClick.RemoveAll(this);
+    GameNextFeatureDialogs::onStartShowDialog.RemoveAll(this);
+    GameNextFeatureDialogs::onAbleToClose.RemoveAll(this);
+    SettingsDialog::OnToggleSoundFxs.RemoveAll(this);
+    SettingsDialog::OnToggleMusics.RemoveAll(this);
+}
+
+void SoundHandler::OnLevelStartCallback() {
+    PlayThisPoolFeedback(SoundKey::LevelStart);
+}
+
+void SoundHandler::OnDropItemDropCallback() {
+    PlayThisPoolFeedback(SoundKey::DropItemDrop);
+}
+
+void SoundHandler::OnStartShowConfettiCallback() {
+    StartRoutine(PlayRepeatedly(SoundKey::Confetti, 3, 0.3f, 0));
+}
+
+void SoundHandler::PlayButtonClick() {
+    PlayThisPoolFeedback(SoundKey::ButtonClick);
+}
+
+void SoundHandler::OnButtonClickCallback() {
+    PlayButtonClick();
+}
+
+void SoundHandler::OnShowLoseDialog() {
+    PlayThisPoolFeedback(SoundKey::ShowLoseDialog);
+}
+
+void SoundHandler::OnShowWinDialog() {
+    PlayThisPoolFeedback(SoundKey::ShowWinDialog);
+}
+
+void SoundHandler::OnCollectCoin() {
+    PlayThisPoolFeedback(SoundKey::CollectCoin);
+}
+
+void SoundHandler::OnHideWinDialog() {
+    PlayThisPoolFeedback(SoundKey::TransferCoin);
+}
+
+void SoundHandler::OnStartShowDialogCallback() {
+    PlayThisPoolFeedback(SoundKey::UnlockNewFeature);
+}
+
+void SoundHandler::OnAbleToCloseNewFeatureDialogCallback() {
+    PlayThisPoolFeedback(SoundKey::AbleToCloseNewFeatureDialog);
+}
+
+void SoundHandler::OnACellCollectedCallback(float fillPercent) {
+    PlayFill(SoundKey::CollectCell2Bucket, fillPercent);
+}
+
+void SoundHandler::OnACellCollectedToBoosterDockCallback(float fillPercent) {
+    PlayFill(SoundKey::CollectCellBoosterDock, fillPercent);
+}
+
+void SoundHandler::OnCollectorTakeOffCallback() {
+    PlayThisPoolFeedback(SoundKey::CollectorTakeOff);
+}
+
+void SoundHandler::OnFxItemSpawn() {
+    PlayThisPoolFeedback(SoundKey::FxItemSpawn, 0.5f);
+}
+
+void SoundHandler::OnCellCollectorReadyCollectCallback() {
+    PlayThisPoolFeedback(SoundKey::CollectCellCollector);
+}
+
+void SoundHandler::OnTransporterMoveStartCallback() {
+    PlayThisPoolFeedback(SoundKey::CollectorDequeue, 0.2f, 0.5f);
+}
+
+void SoundHandler::OnStickClickedSuccessCallback() {
+    PlayThisPoolFeedback(SoundKey::BreakTile, 0.5f, 0.5f);
+}
+
+void SoundHandler::OnStickClickedFailCallback() {
+    PlayThisPoolFeedback(SoundKey::BreakTileFail);
+}
+
+void SoundHandler::OnCatDespawnCompleteCallback() {
+    PlayThisPoolFeedback(SoundKey::CollectorComplete_Default);
+}
+
+void SoundHandler::OnStickGrindedCallback() {
+    PlayThisPoolFeedback(AnyNumbered(SoundKey::BlockGrinding_X, 3));
+}
+
+void SoundHandler::OnStickTransferCompleteCallback() {
+    PlayThisPoolFeedback(SoundKey::BlockTransferComplete, 0.5f);
+}
+
+void SoundHandler::OnBonusDockUnlockCallback() {
+    PlayThisPoolFeedback(SoundKey::BonusDockUnlock);
+}
+
+void SoundHandler::OnTransporterHiddenVisibleCallback() {
+    PlayThisPoolFeedback(SoundKey::HiddenBlock_BecomeVisible, 0.5f);
+}
+
+void SoundHandler::OnIceBlockerValueChangedCallback() {
+    PlayThisPoolFeedback(SoundKey::IceBlocker_ValueChanged);
+}
+
+void SoundHandler::OnCellMoveCallback(int /*catID*/) {
+    PlayThisPoolFeedback(AnyNumbered(SoundKey::CatHorn, 11), 0.2f, 0.9f);
+}
+
+void SoundHandler::OnCellJumpCompleteCallback(int catID) {
+    constexpr int VOICES = 12;
+
+    if (catID % 5 != 1) return;
+    PlayThisPoolFeedback(Numbered(SoundKey::CatHorn, catJumpSoundIndex), 0.1f, 0.9f);
+    catJumpSoundIndex = catJumpSoundIndex % VOICES + 1;
+}
+
+}  // namespace Game::Scripts::Feedbacks
