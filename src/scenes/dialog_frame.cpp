@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/ui/canvas_group.h"
-
 namespace scenes {
 
 using engine::SceneObject;

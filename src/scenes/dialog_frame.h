@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/canvas_group.h"
 #include "presentation/dialogs/dialog.h"
 #include "scenes/widgets.h"
 

@@ -11,11 +11,16 @@
 #include "gameplay/progress/user_game_level_data_controller.h"
 #include "gameplay/rules/move_manager.h"
 #include "gameplay/wallet/user_game_currency_manager.h"
+#include "presentation/feedback/game_haptic_manager.h"
+#include "presentation/feedback/sound_handler.h"
+#include "scenes/announcement.h"
 #include "scenes/board.h"
 #include "scenes/hud/heads_up_display.h"
 #include "scenes/loading_screen.h"
 #include "scenes/manager.h"
 #include "scenes/services_scene.h"
+#include "scenes/settings_button.h"
+#include "scenes/settings_dialog.h"
 #include "scenes/tutorial.h"
 #include "scenes/widgets.h"
 
@@ -69,7 +74,12 @@ void BuildGameScene(SceneObject& scene) {
     AddHeadsUpDisplay(scene);
     AddTutorial(scene);
     AddBlocker(scene);
+    AddSettingsButton(scene);
+    AddSettingsDialog(scene);
+    AddAnnouncement(scene);
     AddLoadingScreen(scene);
+    AddManager<Feedbacks::SoundHandler>(scene);
+    AddManager<Feedbacks::GameHapticManager>(scene);
     AddServices(scene);
 }
 

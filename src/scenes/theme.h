@@ -36,11 +36,14 @@ constexpr Finish GREEN{Color::Rgb(0x3DC15C), Color::Rgb(0x258F3E)};
 constexpr Finish ORANGE{Color::Rgb(0xFFA23E), Color::Rgb(0xCF6E12)};
 constexpr Finish RED{Color::Rgb(0xF3235F), Color::Rgb(0xB50D3F)};
 constexpr float LIP = 12;
+/// The tint of a disabled button that must stay opaque.
+constexpr Color DIMMED = Color::Rgb(0x7F8AA6);
 
 constexpr float TEXT_CAPTION = 32;
 constexpr float TEXT_SMALL = 40;
 constexpr float TEXT_CLOCK = 50;
 constexpr float TEXT_HINT = 48;
+constexpr float TEXT_NOTE = 46;
 constexpr float TEXT_BODY = 56;
 constexpr float TEXT_BUTTON = 68;
 constexpr float TEXT_TITLE = 92;

@@ -53,12 +53,16 @@ std::string GameFixture::StoredText(std::string_view key) {
 }
 
 void GameFixture::ReplaceLevel(int file, std::string_view json) {
+    ReplaceAsset(fmt::format("levels/level_{}.json", file), json);
+}
+
+void GameFixture::ReplaceAsset(std::string_view path, std::string_view text) {
     config.assetsFolder = folder.Path() / "assets";
     if (!std::filesystem::exists(config.assetsFolder)) {
         std::filesystem::copy(Driver::BuiltAssets(), config.assetsFolder,
                               std::filesystem::copy_options::recursive);
     }
-    folder.Write(fmt::format("assets/levels/level_{}.json", file), json);
+    folder.Write(fmt::format("assets/{}", path), text);
 }
 
 void GameFixture::Start() {
@@ -89,6 +93,13 @@ void GameFixture::AwaitBoard() {
         return state.gameOver == false && state.blocked == false && state.BrokenCount() == 0 &&
                !state.Shows("LoadingCanvas") && IsCameraFitted();
     });
+    if (!Now().Shows("GameNextFeatureDialogs")) return;
+    TapWidget("ButtonPlay");
+    AwaitGone("GameNextFeatureDialogs");
+}
+
+void GameFixture::AwaitGone(std::string_view widget) {
+    RunUntil([widget](const State& state) { return !state.Shows(widget); });
 }
 
 void GameFixture::AwaitFloodEnd() {

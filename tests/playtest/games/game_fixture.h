@@ -29,6 +29,7 @@ protected:
     std::string StoredText(std::string_view key);
     /// Puts a level file in place of a shipped one.
     void ReplaceLevel(int file, std::string_view json);
+    void ReplaceAsset(std::string_view path, std::string_view text);
 
     /// Quits if the game is running, starts it, and waits as `AwaitBoard` does.
     void Start();
@@ -39,7 +40,9 @@ protected:
     /// Runs frames until the condition holds, and gives their number. Throws after a minute.
     int RunUntil(const std::function<bool(const State&)>& condition);
     /// Until a new play's board stands uncovered and unblocked, with the camera fitted to it.
+    /// An announcement is closed by its play button.
     void AwaitBoard();
+    void AwaitGone(std::string_view widget);
     void AwaitFloodEnd();
 
     /// Down in one frame, up in the next.
