@@ -27,7 +27,8 @@ engine::Button& AddDialogButton(SceneObject& parent, std::string name, float hei
                                 std::string caption, theme::Finish finish) {
     const Box box{
         .anchor = anchor::BOTTOM, .offset = {0, height}, .size = DialogFrame::BUTTON_SIZE};
-    engine::Button& button = AddButton(parent, std::move(name), box, 48, finish);
+    engine::Button& button =
+        AddButton(parent, std::move(name), box, DialogFrame::BUTTON_RADIUS, finish);
     AddLabel(button.Owner(), "Caption", {.size = box.size - engine::Vec2(60, 20)},
              std::move(caption), theme::TEXT_BUTTON, theme::WHITE);
     return button;

@@ -20,6 +20,7 @@ struct DialogStyle {
 struct DialogFrame {
     static constexpr float WIDTH = 820;
     static constexpr engine::Vec2 BUTTON_SIZE{620, 140};
+    static constexpr float BUTTON_RADIUS = 48;
 
     engine::SceneObject& root;  ///< A canvas of its own, inactive.
     engine::CanvasGroup& group;

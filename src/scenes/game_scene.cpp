@@ -15,14 +15,18 @@
 #include "presentation/feedback/sound_handler.h"
 #include "scenes/announcement.h"
 #include "scenes/board.h"
+#include "scenes/coin_counter.h"
+#include "scenes/confetti.h"
 #include "scenes/hud/heads_up_display.h"
 #include "scenes/loading_screen.h"
+#include "scenes/lose_dialog.h"
 #include "scenes/manager.h"
 #include "scenes/services_scene.h"
 #include "scenes/settings_button.h"
 #include "scenes/settings_dialog.h"
 #include "scenes/tutorial.h"
 #include "scenes/widgets.h"
+#include "scenes/win_dialog.h"
 
 namespace scenes {
 namespace {
@@ -65,7 +69,7 @@ void BuildGameScene(SceneObject& scene) {
     // spent on a dry wall loses at once.
     AddManager<Core::Rule::MoveManager>(scene);
     // Before the display, whose title asks it for the new level's difficulty.
-    AddManager<LevelSystem::GameLevelManager>(scene);
+    auto& levels = AddManager<LevelSystem::GameLevelManager>(scene);
     AddManager<Core::Flow::GameFlowMediator>(scene);
     AddManager<Core::Flow::VeltraGameplayBridge>(scene);
 
@@ -73,6 +77,10 @@ void BuildGameScene(SceneObject& scene) {
     AddSplashPool(scene);
     AddHeadsUpDisplay(scene);
     AddTutorial(scene);
+    AddWinDialog(scene);
+    AddLoseDialog(scene);
+    levels.confestiHolder = AddConfetti(scene);
+    AddCoinCounter(scene);
     AddBlocker(scene);
     AddSettingsButton(scene);
     AddSettingsDialog(scene);

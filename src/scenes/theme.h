@@ -20,6 +20,10 @@ constexpr Color WELL = Color::Rgb(0xEAF1FD);
 constexpr Color TRACK = Color::Rgb(0xDEE8F8);
 /// Dims the game behind a dialog.
 constexpr Color BACKDROP = Color::Rgb(0x141D38).WithAlpha(0.72f);
+/// A quiet button on the backdrop.
+constexpr Color SMOKE = Color::Rgb(0x6A758F);
+constexpr Color GOLD = Color::Rgb(0xFFC933);
+constexpr Color PALE_GOLD = Color::Rgb(0xFFF3D1);
 /// The panel with which a tutorial step may darken the screen.
 constexpr Color HINT_SHADE = Color::Rgb(0x000000).WithAlpha(0.6f);
 
@@ -35,9 +39,13 @@ constexpr Finish BLUE{Color::Rgb(0x29B2FF), Color::Rgb(0x1284CF)};
 constexpr Finish GREEN{Color::Rgb(0x3DC15C), Color::Rgb(0x258F3E)};
 constexpr Finish ORANGE{Color::Rgb(0xFFA23E), Color::Rgb(0xCF6E12)};
 constexpr Finish RED{Color::Rgb(0xF3235F), Color::Rgb(0xB50D3F)};
+constexpr Finish GREY{Color::Rgb(0xAEB8CC), Color::Rgb(0x8E9AB3)};
 constexpr float LIP = 12;
 /// The tint of a disabled button that must stay opaque.
 constexpr Color DIMMED = Color::Rgb(0x7F8AA6);
+
+constexpr std::array<Color, 5> CONFETTI_COLORS{BLUE.face, GREEN.face, RED.face, GOLD,
+                                               Color::Rgb(0xB57BFF)};
 
 constexpr float TEXT_CAPTION = 32;
 constexpr float TEXT_SMALL = 40;
@@ -47,6 +55,7 @@ constexpr float TEXT_NOTE = 46;
 constexpr float TEXT_BODY = 56;
 constexpr float TEXT_BUTTON = 68;
 constexpr float TEXT_TITLE = 92;
+constexpr float TEXT_FIGURE = 116;
 constexpr float TEXT_LOGO = 190;
 
 constexpr Color CELL_LIGHT = Color::Rgb(0xFFF8EC);
@@ -77,7 +86,7 @@ enum : int {
 
 /// The sorting orders of the canvases, back to front.
 namespace canvas_order {
-enum : int { DISPLAY, HINTS, DIALOGS, COINS, BLOCKER, SETTINGS, LOADING };
+enum : int { DISPLAY, HINTS, WIN_BACKDROP, CONFETTI, DIALOGS, COINS, BLOCKER, SETTINGS, LOADING };
 }
 
 }  // namespace scenes::theme

@@ -1,9 +1,12 @@
 #include "engine/ui/control.h"
 
+#include "engine/scene/scene_object.h"
+
 namespace engine {
 
 void Control::SetInteractable(bool interactable) {
     _interactable = interactable;
+    if (disabledCover) disabledCover->SetActive(!interactable);
     if (!interactable) DropPress();
 }
 

@@ -13,6 +13,8 @@ public:
     /// About its centre. What it catches does not shrink with it.
     float pressedScale = 0.95f;
     Color disabledTint{1, 1, 1, 0.55f};
+    /// For a look that no tint gives: `SetInteractable` shows it while the control is disabled.
+    Ref<SceneObject> disabledCover;
 
     bool IsInteractable() const { return _interactable; }
     /// Switching it off drops a press under way. It goes on shielding what lies under it.

@@ -72,6 +72,7 @@ void GameController::ContinueAfterLoss() {
 }
 
 void GameController::Clear() {
+    OnPlayAbandoned.Raise();
     *_isGameOver = false;
     *_isYieldingLoseGame = false;
     *_isAwaitingBoard = true;
@@ -87,6 +88,7 @@ void GameController::Clear() {
 }
 
 void GameController::ReloadGameWorld() {
+    OnPlayAbandoned.Raise();
     const auto loading = LoadingCanvas::Instance();
     if (!loading) return Restart();
 
@@ -107,6 +109,7 @@ void GameController::ResetStaticEvents() {
     OnGameStart.Clear();
     OnGameOver.Clear();
     OnContinue.Clear();
+    OnPlayAbandoned.Clear();
     *_isGameOver = *_isYieldingLoseGame = *_isPreloaded = *_isAwaitingBoard = false;
 }
 

@@ -27,6 +27,8 @@ public:
     static inline engine::Event<bool, bool> OnGameOver;
     /// The game-over flag is still set.
     static inline engine::Event<> OnContinue;
+    /// Nothing more should come of this play. Raised when a reload is asked for, and by `Clear`.
+    static inline engine::Event<> OnPlayAbandoned;
 
     float durationYieldLoseGame = 1;  ///< Seconds.
     float gameSpeed = 1;              ///< The normal time scale.
@@ -43,7 +45,7 @@ public:
     /// From `Clear` to `InformBoardBuilt`: the board that stands belongs to the last play.
     static bool IsAwaitingBoard() { return *_isAwaitingBoard; }
     static void InformBoardBuilt() { *_isAwaitingBoard = false; }
-    /// Empties the five events and clears the flags.
+    /// Empties the events and clears the flags.
     static void ResetStaticEvents();
 
     void StartGame();

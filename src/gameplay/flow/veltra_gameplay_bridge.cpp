@@ -4,11 +4,13 @@
 #include "gameplay/flow/game_flow_mediator.h"
 #include "gameplay/loading/loading_canvas.h"
 #include "gameplay/progress/game_level_manager.h"
+#include "presentation/dialogs/lose_game_dialog.h"
 
 namespace Core::Flow {
 
 using Controller = Gameplay::Managers::GameController;
 using LevelManager = Game::Scripts::LevelSystem::GameLevelManager;
+using Game::Scripts::Dialogs::LoseGameDialog;
 using ::Gameplay::Loading::LoadingCanvas;
 
 void VeltraGameplayBridge::OnCreate() {
@@ -21,11 +23,13 @@ void VeltraGameplayBridge::OnCreate() {
 
 void VeltraGameplayBridge::OnEnable() {
     LevelManager::onLoadLevelAsync.Add(this, &VeltraGameplayBridge::OnTemplateLoadLevelAsync);
+    LoseGameDialog::onClickContinue.Add(this, &VeltraGameplayBridge::OnTemplateClickContinue);
     LoadingCanvas::OnLoadingStarted.Add(this, &VeltraGameplayBridge::OnLoadingStarted);
 }
 
 void VeltraGameplayBridge::OnDisable() {
     LevelManager::onLoadLevelAsync.RemoveAll(this);
+    LoseGameDialog::onClickContinue.RemoveAll(this);
     LoadingCanvas::OnLoadingStarted.RemoveAll(this);
 }
 

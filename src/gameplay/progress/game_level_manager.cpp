@@ -37,11 +37,15 @@ void GameLevelManager::OnDisable() {
 }
 
 void GameLevelManager::RegisterCallback() {
+    GameController::OnGameOver.Add(this, &GameLevelManager::OnGameOver);
+    GameController::OnPlayAbandoned.Add(this, &GameLevelManager::CancelPendingDialog);
     GameController::OnGameBegin.Add(this, &GameLevelManager::OnGameInitialized);
     BoardGenerator::OnLevelDataLoaded.Add(this, &GameLevelManager::OnLevelDataLoaded);
 }
 
 void GameLevelManager::UnregisterCallback() {
+    GameController::OnGameOver.RemoveAll(this);
+    GameController::OnPlayAbandoned.RemoveAll(this);
     GameController::OnGameBegin.RemoveAll(this);
     BoardGenerator::OnLevelDataLoaded.RemoveAll(this);
 }

@@ -13,7 +13,8 @@
 
 namespace Game::Scripts::LevelSystem {
 
-/// Owns the player's level number, and asks for that level at the begin of every play.
+/// Owns the player's level number. It asks for that level at the begin of every play, and at the
+/// end records the result and brings up the win or lose dialog.
 class GameLevelManager : public MonoSingleton<GameLevelManager> {
 public:
     using Properties = std::map<std::string, std::any>;
@@ -49,6 +50,10 @@ public:
     virtual void LoadLevelConfig();
     void NextLevel();
 
+    /// What is reported with the end of a play: how often the level has been lost so far.
+    static Properties ConvertCurrentRequirementToLog();
+    static Properties GetDetailLogDictionary() { return ConvertCurrentRequirementToLog(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -56,10 +61,15 @@ protected:
 private:
     void OnGameInitialized();
     void OnLevelDataLoaded(const Core::Board::LevelDataPtr& data);
+    void OnGameOver(bool isGameOver, bool isWin);
+    engine::Routine ShowWinGameDialog(int level);
+    engine::Routine ShowLoseGameDialog();
+    void CancelPendingDialog() { _pendingDialog.Stop(); }
 
     static inline engine::Static<int> currentLevel{1};
 
     Core::Board::LevelDataPtr levelData;
+    engine::RoutineHandle _pendingDialog;
 };
 
 }  // namespace Game::Scripts::LevelSystem

@@ -1,0 +1,33 @@
+#include "scenes/coin_counter.h"
+
+#include "presentation/effects/game_fx_manager.h"
+#include "presentation/hud/currency_top_ui.h"
+#include "scenes/coin_flight.h"
+#include "scenes/manager.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+
+using engine::SceneObject;
+namespace anchor = engine::anchor;
+
+void AddCoinCounter(SceneObject& scene) {
+    SceneObject& canvas = AddCanvas(scene, "CoinCanvas", theme::canvas_order::COINS);
+    SceneObject& slab = AddSlab(
+        canvas, "CoinCounter",
+        {.anchor = anchor::TOP_LEFT, .offset = {180, -118}, .size = {280, 96}}, 48, theme::PAPER);
+
+    auto& counter = slab.Add<CurrencyTopUI>();
+    counter.txtValue =
+        AddLabel(slab, "TextCoins", {.offset = {37, 0}, .size = {170, 80}}, "", theme::TEXT_BODY);
+    counter.imgIcon =
+        AddPicture(slab, "CoinIcon", {.anchor = anchor::LEFT, .offset = {48, 0}, .size = {76, 76}},
+                   "icons/coin");
+    counter.particle = AddSparks(counter.imgIcon->Owner());
+    counter.gParticle = counter.particle->Owner();
+
+    AddManager<Game::Scripts::VFX::GameFxManager>(canvas).unitVFxParticleItemPrefab =
+        engine::MakeTemplate("CoinFlight", BuildCoinFlight);
+}
+
+}  // namespace scenes
