@@ -5,6 +5,7 @@
 #include "gameplay/board/board_cell_generator.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/progress/game_level_manager.h"
+#include "levels/compiler.h"
 #include "playtest/games/game_fixture.h"
 
 namespace playtest {
@@ -12,8 +13,13 @@ namespace {
 
 using Core::Gameplay::Managers::GameController;
 using engine::Vec2;
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class Tutorial : public GameFixture {
 protected:
@@ -55,6 +61,81 @@ protected:
         AwaitBoard();
     }
 };
+
+TEST_F(Tutorial, ANewcomerIsTaughtOverEightLevelsAndOnlyTheTapIsTaughtAgain) {
+    const Lines pointing{"TutorialChat", "TutorialHand"};
+    const struct {
+        Lines hints;
+        std::string words;
+        std::string announcement;
+    } lessons[] = {
+        {pointing, "to break the wall", ""},
+        {},
+        {},
+        {{}, "", "SOLID WALLS"},
+        {{"TutorialChat", "TutorialHandZoom"}, "to zoom in and out", ""},
+        {},
+        {},
+        {pointing, "will move water", "PORTALS"},
+    };
+
+    game.emplace(config);
+    int level = 0;
+    for (const auto& lesson : lessons) {
+        SCOPED_TRACE(++level);
+        RunUntil(
+            [](const State& state) { return state.gameOver == false && !state.cells.empty(); });
+        RunSeconds(3);
+        ASSERT_EQ(Now().level, level);
+        ASSERT_EQ(Now().Shows("GameNextFeatureDialogs"), !lesson.announcement.empty());
+        if (!lesson.announcement.empty()) {
+            EXPECT_THAT(Now().widgets, Contains(Field(&WidgetState::text, lesson.announcement)));
+            TapWidget("ButtonPlay");
+            AwaitGone("GameNextFeatureDialogs");
+        }
+
+        EXPECT_THAT(Hints(), UnorderedElementsAreArray(lesson.hints));
+        if (!lesson.hints.empty()) {
+            EXPECT_THAT(Now().Widget("TextChat").text, Optional(HasSubstr(lesson.words)));
+            if (lesson.hints == pointing) {
+                TapWall(levels::LoadLevel(level).solution.front().Name());
+            } else {
+                Pinch({200, 400});
+            }
+            EXPECT_THAT(Hints(), IsEmpty());
+            AwaitFloodEnd();
+        }
+        if (level == 5) {
+            // Zoomed in, some of the walls are off the screen.
+            TapWidget("ButtonZoomOut");
+            TapWidget("ButtonZoomOut");
+            RunSeconds(1.5f);
+        }
+
+        for (const levels::Wall& wall : levels::LoadLevel(level).solution) {
+            if (!Now().Wall(wall.Name()).broken) TapWall(wall.Name());
+            AwaitFloodEnd();
+        }
+        ASSERT_EQ(Now().endState, "WIN");
+        TapWidget("ButtonNextLevel");
+    }
+
+    for (const int again : {1, 5, 8}) {
+        Quit();
+        StoreLevel(again);
+        Start();
+        EXPECT_THAT(Hints(), UnorderedElementsAreArray(again == 1 ? pointing : Lines())) << again;
+    }
+}
+
+TEST_F(Tutorial, TheZoomButtonsCompleteTheZoomStepToo) {
+    StoreLevel(5);
+    Start();
+    ASSERT_TRUE(Now().Shows("TutorialHandZoom"));
+    TapWidget("ButtonZoomOut");
+    RunSeconds(0.3f);
+    EXPECT_THAT(Hints(), IsEmpty());
+}
 
 TEST_F(Tutorial, TheHandStaysOnItsWallThroughFitZoomAndPanAndATapThereWins) {
     game.emplace(config);
