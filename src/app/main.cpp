@@ -39,6 +39,7 @@ void Play(const app::Options& options) {
 
 int main(int argc, char** argv) try {
     platform::CatchQuitSignals();
+    platform::SurviveFileSizeLimit();
     const auto parsed = app::ParseOptions(argc, argv);
     if (const auto* exit = std::get_if<app::Exit>(&parsed)) return exit->code;
     Play(std::get<app::Options>(parsed));

@@ -25,4 +25,9 @@ bool WasAskedToQuit() {
     return askedToQuit;
 }
 
+void SurviveFileSizeLimit() {
+    // A handler, since the browser would inherit an ignored signal.
+    std::signal(SIGXFSZ, [](int) {});
+}
+
 }  // namespace platform

@@ -11,4 +11,8 @@ std::filesystem::path ExecutableFolder();
 void CatchQuitSignals();
 bool WasAskedToQuit();
 
+/// From this call on, a write beyond the limit on file sizes fails as on a full disk, where it
+/// would end the process.
+void SurviveFileSizeLimit();
+
 }  // namespace platform

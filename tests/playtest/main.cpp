@@ -6,10 +6,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "platform/process.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/protocol.h"
 
 int main(int argc, char** argv) try {
+    platform::SurviveFileSizeLimit();
     engine::RuntimeConfig config{.assetsFolder = app::DefaultAssetsFolder()};
     std::string size = "540x960";
 
