@@ -17,7 +17,7 @@ Driver::Driver(const engine::RuntimeConfig& config)
     : _log([this](engine::log::Level level, std::string_view text) {
           _output.log.push_back({level, std::string(text)});
       }),
-      _runtime(config, _devices.Make()) {
+      _runtime(std::in_place, config, _devices.Make()) {
     Kestrin::onEventRecorded.Add(
         this, [this](const Kestrin::Call& call) { _output.analytics.push_back(call); });
     scenes::Boot();
@@ -25,7 +25,7 @@ Driver::Driver(const engine::RuntimeConfig& config)
 
 void Driver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        _runtime.RunFrame(1.0f / FRAMES_PER_SECOND);
+        _runtime->RunFrame(1.0f / FRAMES_PER_SECOND);
     }
 }
 

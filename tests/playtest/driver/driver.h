@@ -39,6 +39,8 @@ public:
     explicit Driver(const engine::RuntimeConfig& config);
 
     void RunFrames(int count = 1);
+    /// Quits early, so that what the game logs on its way out can still be taken.
+    void Quit() { _runtime.reset(); }
 
     /// These throw `std::invalid_argument` for what a finger can't do, such as lifting twice.
     void Down(int finger, engine::Vec2 at);
@@ -56,7 +58,7 @@ private:
     std::set<int> _fingers;
     engine::log::Redirect _log;
     support::FakeDevices _devices;
-    engine::Runtime _runtime;
+    std::optional<engine::Runtime> _runtime;
 };
 
 }  // namespace playtest

@@ -57,12 +57,16 @@ void GameFixture::ReplaceLevel(int file, std::string_view json) {
 }
 
 void GameFixture::ReplaceAsset(std::string_view path, std::string_view text) {
+    CopyAssets();
+    folder.Write(fmt::format("assets/{}", path), text);
+}
+
+void GameFixture::CopyAssets() {
     config.assetsFolder = folder.Path() / "assets";
     if (!std::filesystem::exists(config.assetsFolder)) {
         std::filesystem::copy(Driver::BuiltAssets(), config.assetsFolder,
                               std::filesystem::copy_options::recursive);
     }
-    folder.Write(fmt::format("assets/{}", path), text);
 }
 
 void GameFixture::Start() {
@@ -72,6 +76,7 @@ void GameFixture::Start() {
 }
 
 void GameFixture::Quit() {
+    if (game) game->Quit();
     Gathered();
     game.reset();
 }

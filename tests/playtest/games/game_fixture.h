@@ -30,6 +30,8 @@ protected:
     /// Puts a level file in place of a shipped one.
     void ReplaceLevel(int file, std::string_view json);
     void ReplaceAsset(std::string_view path, std::string_view text);
+    /// Gives the game assets that the test may change, under "assets" in `folder`.
+    void CopyAssets();
 
     /// Quits if the game is running, starts it, and waits as `AwaitBoard` does.
     void Start();
