@@ -5,11 +5,11 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/log/log.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -20,25 +20,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* CREATE_TABLE = "CREATE TABLE settings(key TEXT PRIMARY KEY, value);";
-
-/// No file can be written to while it lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none = {0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
 
 class SettingsTest : public testing::Test {
 protected:
@@ -228,7 +209,7 @@ TEST_F(SettingsTest, AFailedCommitIsLoggedOnceAndTriedAgainLater) {
         }
     };
     {
-        const FullDisk full;
+        const support::FullDisk full;
         settings.SetInt("level", 2);
         runFrames(3 * Settings::RETRY_FRAMES + 1);
     }
@@ -246,7 +227,7 @@ TEST_F(SettingsTest, TheGameStartsWithItsProgressOnAFullDisk) {
     Settings(folder.Path()).SetInt("level", 7);
     std::optional<Settings> settings;
     {
-        const FullDisk full;
+        const support::FullDisk full;
         settings.emplace(folder.Path());
     }
     EXPECT_THAT(lines, ElementsAre(HasSubstr("Could not save")));
