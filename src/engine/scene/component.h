@@ -72,29 +72,33 @@ private:
     template <class T>
     static constexpr FrameCalls OverriddenBy() {
         using Inherited = void (Component::*)();
-        // clang-format off
-        return {!requires { { &T::OnPhysicsStep } -> std::same_as<Inherited>; },
-                !requires { { &T::OnUpdate } -> std::same_as<Inherited>; },
-                !requires { { &T::OnAfterUpdate } -> std::same_as<Inherited>; }};
-// clang-format on
-}  // namespace engine
+        const bool physicsStep = requires(Inherited call) {
+            call = &T::OnPhysicsStep;
+        };
+        const bool update = requires(Inherited call) {
+            call = &T::OnUpdate;
+        };
+        const bool afterUpdate = requires(Inherited call) {
+            call = &T::OnAfterUpdate;
+        };
+        return {!physicsStep, !update, !afterUpdate};
+    }
 
-/// Makes whichever life-cycle calls are owed after the component or its object was switched.
-void CatchUp();
-void Invoke(void (Component::*call)());
-void End();
+    /// Makes whichever life-cycle calls are owed after the component or its object was switched.
+    void CatchUp();
+    void Invoke(void (Component::*call)());
+    void End();
 
-SceneObject* _owner = nullptr;
-bool _enabled = true;
-bool _created = false;
-bool _running = false;  ///< Between `OnEnable` and `OnDisable`.
-bool _started = false;
-bool _ended = false;
-FrameCalls _overrides{};
-FrameCalls _listed{};  ///< Which of the world's lists hold it.
-std::vector<std::shared_ptr<RoutineRun>> _routines;
-std::optional<CancellationSource> _lifetime;
-}
-;
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _running = false;  ///< Between `OnEnable` and `OnDisable`.
+    bool _started = false;
+    bool _ended = false;
+    FrameCalls _overrides{};
+    FrameCalls _listed{};  ///< Which of the world's lists hold it.
+    std::vector<std::shared_ptr<RoutineRun>> _routines;
+    std::optional<CancellationSource> _lifetime;
+};
 
 }  // namespace engine
