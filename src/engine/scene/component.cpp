@@ -11,7 +11,7 @@ namespace engine {
 
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
-    CatchUp();
+    if (_created) CatchUp();  // Otherwise its turn in the scene's order is still to come.
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -44,11 +44,13 @@ void Component::CatchUp() {
     if (!_owner->IsActiveInHierarchy()) {
         StopAllRoutines();
     } else if (!std::exchange(_created, true)) {
+        _creating = true;
         Invoke(&Component::OnCreate);
+        _creating = false;
     }
 
     // Asked only now, since `OnCreate` may have switched off or destroyed the object.
-    if (_running == IsActiveAndEnabled()) return;
+    if (_creating || _running == IsActiveAndEnabled()) return;
     _running = !_running;
     if (_running) World::Get().Enlist(*this);
     Invoke(_running ? &Component::OnEnable : &Component::OnDisable);

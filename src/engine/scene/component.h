@@ -92,7 +92,8 @@ private:
     SceneObject* _owner = nullptr;
     bool _enabled = true;
     bool _created = false;
-    bool _running = false;  ///< Between `OnEnable` and `OnDisable`.
+    bool _creating = false;  ///< Inside `OnCreate`.
+    bool _running = false;   ///< Between `OnEnable` and `OnDisable`.
     bool _started = false;
     bool _ended = false;
     FrameCalls _overrides{};

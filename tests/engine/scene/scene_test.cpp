@@ -92,6 +92,22 @@ TEST_F(SceneTest, ASceneIsWiredWholeThenCreatedInOrderAndStartedBeforeAnyUpdate)
     EXPECT_THROW(World::Get().LoadScene("Nowhere"), std::runtime_error);
 }
 
+TEST_F(SceneTest, ASwitchThrownDuringCreationBringsNoCallForward) {
+    Scene().AddChild("group", [this](SceneObject& group) {
+        Probe& a = AddProbe(group, "a");
+        AddProbe(group, "b");
+        Probe& c = AddProbe(group, "c");
+        a.on["create"] = [&a, &c] {
+            c.SetEnabled(false);
+            a.SetEnabled(true);
+            a.Note("created");
+        };
+    });
+
+    EXPECT_THAT(calls, ElementsAre("a create", "a created", "a enable", "b create", "b enable",
+                                   "c create"));
+}
+
 TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
     auto& probe = Scene().AddChild("a").Add<FullProbe>(&calls);
     RunFrames();
