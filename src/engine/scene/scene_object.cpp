@@ -24,7 +24,12 @@ SceneObject& SceneObject::AddChild(std::string childName, const Builder& build) 
         *_children.emplace_back(std::make_unique<SceneObject>(std::move(childName)));
     child._parent = this;
     child._underConstruction = true;
-    build(child);
+    try {
+        build(child);
+    } catch (...) {
+        child.DestroyNow();
+        throw;
+    }
     child._underConstruction = false;
     child.RefreshActivity();
     return child;

@@ -43,7 +43,8 @@ public:
     SceneObject* FindChild(std::string_view childName) const;
 
     SceneObject& AddChild(std::string childName);
-    /// Adds a child that `build` fills and wires before any of it gets a life-cycle call.
+    /// Adds a child that `build` fills and wires before any of it gets a life-cycle call. If
+    /// `build` throws, the child is gone again.
     SceneObject& AddChild(std::string childName, const Builder& build);
     /// Keeps the world position; the local rotation and scale stay as they are.
     void SetParent(SceneObject& parent);

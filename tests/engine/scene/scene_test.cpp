@@ -108,6 +108,22 @@ TEST_F(SceneTest, ASwitchThrownDuringCreationBringsNoCallForward) {
                                    "c create"));
 }
 
+TEST_F(SceneTest, ABuilderThatThrowsLeavesNothingBehind) {
+    World::Get().RegisterScene("Broken", [this](SceneObject& scene) {
+        AddProbe(scene, "half");
+        throw std::runtime_error("broken");
+    });
+    const Ref<SceneObject> old = Scene();
+
+    World::Get().LoadScene("Broken");
+    RunFrames();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_EQ(World::Get().Find<Probe>(Inactive::Include), nullptr);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_TRUE(old);
+}
+
 TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
     auto& probe = Scene().AddChild("a").Add<FullProbe>(&calls);
     RunFrames();
