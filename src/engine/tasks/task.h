@@ -104,7 +104,8 @@ private:
     std::shared_ptr<detail::TaskResult<T>> _state = std::make_shared<detail::TaskResult<T>>();
 };
 
-/// Ends when all of them have, with the first of their failures if there was any.
+/// Ends when all of them have, with the first of their failures; later ones are logged. With no
+/// failure, it is cancelled if any of them was.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 template <std::same_as<Task<>>... Tasks>

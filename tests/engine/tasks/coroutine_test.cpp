@@ -146,6 +146,17 @@ TEST_F(Coroutines, AFailureIsLoggedOnlyWhenNobodyAwaitsIt) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(Coroutines, WaitingForSeveralTasksHidesNoFailure) {
+    CompletionSource<> cancelled;
+    cancelled.Cancel();
+    const Task<> all = WhenAll(cancelled.GetTask(), Fail(0), Fail(0));
+    RunFrames();
+
+    EXPECT_THROW(all.Result(), std::runtime_error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_THROW(WhenAll(cancelled.GetTask()).Result(), Cancelled);
+}
+
 TEST_F(Coroutines, ATaskThatNeverEndsIsFreedAtQuit) {
     const auto value = std::make_shared<int>(0);
     CompletionSource<> source;
