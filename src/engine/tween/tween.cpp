@@ -80,7 +80,7 @@ Task<> Tween::Finished(const CancellationToken& token) const {
     if (const auto state = State()) return state->Finished(token);
 
     CompletionSource<> over;
-    over.Complete();
+    token.IsCancelled() ? over.Cancel() : over.Complete();
     return over.GetTask();
 }
 

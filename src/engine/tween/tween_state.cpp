@@ -60,7 +60,6 @@ void TweenState::Complete() {
 
 void TweenState::End(bool completed) {
     if (!std::exchange(_active, false)) return;
-    _cancellations.clear();
 
     for (const Step& step : steps) {
         if (!target.IsAlive()) step.tween->target = target;  // As silently as the sequence.
@@ -69,23 +68,25 @@ void TweenState::End(bool completed) {
     if (completed && onComplete && target.IsAlive()) log::Guarded(onComplete);
     if (onKill && target.IsAlive()) log::Guarded(onKill);
 
-    if (!_finished) return;
-    if (completed && target.IsAlive()) {
-        _finished->Complete();
-    } else {
-        _finished->Cancel();
+    for (Waiter& waiter : std::exchange(_waiters, {})) {
+        if (completed && target.IsAlive()) {
+            waiter.outcome.Complete();
+        } else {
+            waiter.outcome.Cancel();
+        }
     }
 }
 
 Task<> TweenState::Finished(const CancellationToken& token) {
-    if (!_finished) _finished.emplace();
-    const Task<> task = _finished->GetTask();
-    if (token.IsCancelled()) {
+    CompletionSource<> outcome;
+    // The tween may be ending already: its own callbacks can cancel the token.
+    auto cancel = [this, outcome]() mutable {
         Kill();
-    } else {
-        _cancellations.push_back(token.OnCancel([this] { Kill(); }));
-    }
-    return task;
+        outcome.Cancel();
+    };
+    _waiters.push_back({outcome, token.OnCancel(cancel)});
+    if (token.IsCancelled()) cancel();
+    return outcome.GetTask();
 }
 
 }  // namespace engine

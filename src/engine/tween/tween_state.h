@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -44,6 +43,11 @@ struct TweenState {
     Task<> Finished(const CancellationToken& token);
 
 private:
+    struct Waiter {
+        CompletionSource<> outcome;
+        Ticket cancellation;
+    };
+
     void AdvanceTo(double elapsed);
     float FractionAt(double played, bool over) const;
     void Show(double played);
@@ -53,8 +57,7 @@ private:
     bool _completing = false;
     double _elapsed = 0;
     float _fraction = 0;
-    std::optional<CompletionSource<>> _finished;
-    std::vector<Ticket> _cancellations;
+    std::vector<Waiter> _waiters;
 };
 
 }  // namespace engine

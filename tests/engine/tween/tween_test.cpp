@@ -159,6 +159,19 @@ TEST_F(Tweens, ATokenKillsTheTweenThatItAwaits) {
     EXPECT_THAT(notes, ElementsAre("kill@6"));
 }
 
+TEST_F(Tweens, ATokenStillCancelsItsWaiterWhileTheTweenEndsAndAfterIt) {
+    auto& waiter = Spawn<Component>();
+    const CancellationToken lifetime = waiter.Lifetime();
+    const Tween slide = Slide(0).OnComplete([&waiter] { waiter.Owner().DestroyNow(); });
+    const Task<> cancelled = slide.Finished(lifetime);
+    const Task<> finished = slide.Finished();
+    RunFrames();
+
+    EXPECT_THROW(cancelled.Result(), Cancelled);
+    EXPECT_NO_THROW(finished.Result());
+    EXPECT_THROW(slide.Finished(lifetime).Result(), Cancelled);
+}
+
 TEST_F(Tweens, AThrowingSetterIsLoggedOnceAndEndsItsTween) {
     tween::FromTo(object, 0, 10, 1, [](int) { throw std::runtime_error("broken"); });
     RunFrames(3);
