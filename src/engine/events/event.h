@@ -28,14 +28,14 @@ public:
     /// Adds `owner->method`. The pair is the handler's identity.
     template <std::derived_from<Object> Owner, Method M>
     void Add(Owner* owner, M method) {
-        Append({owner->Id(), KeyOf(method),
-                [owner, method](Args... arguments) { (owner->*method)(arguments...); }});
+        Append(owner, KeyOf(method),
+               [owner, method](Args... arguments) { (owner->*method)(arguments...); });
     }
 
     /// Adds a function that lasts as long as `owner`, or until `RemoveAll(owner)`.
     template <std::invocable<Args...> Function>
     void Add(const Object* owner, Function function) {
-        Append({owner->Id(), {}, std::move(function)});
+        Append(owner, {}, std::move(function));
     }
 
     /// Removes the latest subscription of `owner->method`, if there is one.
@@ -75,7 +75,7 @@ public:
         const std::shared_ptr<const Handlers> snapshot = _handlers;
         if (!snapshot) return;
         for (const Handler& handler : *snapshot) {
-            if (handler.owner.IsAlive()) handler.call(arguments...);
+            if (handler.owner.IsAlive()) (*handler.call)(arguments...);
         }
     }
 
@@ -83,10 +83,12 @@ private:
     /// The bytes of a pointer to a member function.
     using Key = std::array<std::byte, 2 * sizeof(void*)>;
 
+    using Call = std::function<void(Args...)>;
+
     struct Handler {
         Identity owner;
         Key key;
-        std::function<void(Args...)> call;
+        std::shared_ptr<Call> call;  ///< Shared with the snapshots, since it may have state.
     };
     using Handlers = std::vector<Handler>;
 
@@ -106,10 +108,10 @@ private:
         return *_handlers;
     }
 
-    void Append(Handler handler) {
+    void Append(const Object* owner, Key key, Call call) {
         Handlers& handlers = Edit();
         std::erase_if(handlers, [](const Handler& each) { return !each.owner.IsAlive(); });
-        handlers.push_back(std::move(handler));
+        handlers.push_back({owner->Id(), key, std::make_shared<Call>(std::move(call))});
     }
 
     std::shared_ptr<Handlers> _handlers;

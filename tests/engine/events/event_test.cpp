@@ -61,6 +61,17 @@ TEST(Event, ARaiseRunsOverASnapshotButSkipsOwnersThatAreGone) {
     EXPECT_EQ(Hear(event), "a");
 }
 
+TEST(Event, AHandlerKeepsItsStateWhenTheListChangesDuringARaise) {
+    Event<std::string*> event;
+    Object meddler;
+    Object counter;
+    event.Add(&meddler, [&](std::string*) { event.RemoveAll(&meddler); });
+    event.Add(&counter, [next = '1'](std::string* heard) mutable { *heard += next++; });
+
+    EXPECT_EQ(Hear(event), "1");
+    EXPECT_EQ(Hear(event), "2");
+}
+
 TEST(Event, AnExceptionReachesTheRaiserAndHandlersEndWithTheirOwner) {
     Event<> event;
     {
