@@ -51,7 +51,9 @@ void LoadingCanvas::ShowLoading(bool isShow, std::function<void()> onComplete, f
     _fadeTween.Kill();
     const float target = isShow ? 1 : 0;
     if (duration > 0) {
-        _fadeTween = engine::tween::Fade(*canvasGroupLoading, target, duration)
+        // In a sequence, so that it ends with this component, which the panel may outlive.
+        _fadeTween = engine::Sequence(*this)
+                         .Append(engine::tween::Fade(*canvasGroupLoading, target, duration))
                          .SetUnscaled()
                          .OnComplete([=, this] { FinishFade(isShow, onComplete); });
     } else {

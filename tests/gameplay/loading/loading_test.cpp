@@ -64,6 +64,20 @@ TEST_F(LoadingScreen, ASecondOneGoesAndOneWithNoPanelStillReloads) {
     EXPECT_THAT(heard, ElementsAre("begin"));
 }
 
+TEST_F(LoadingScreen, ItsFadeEndsWithItEvenWhenThePanelStays) {
+    const auto screen = LoadingCanvas::Instance();
+    auto& panel = Spawn<engine::CanvasGroup>();
+    screen->canvasGroupLoading = panel;
+    screen->Owner().SetActive(false);
+    screen->ShowLoading(false, nullptr, 0.5f);
+
+    screen->Owner().DestroyNow();
+    RunSeconds(1);
+
+    EXPECT_EQ(panel.alpha, 1);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 using Boot = support::EngineFixture;
 
 TEST_F(Boot, LoadsTheGameSceneAfterFiveFrames) {
