@@ -16,8 +16,9 @@ namespace {
 namespace log = engine::log;
 
 void DestroyChildren(const engine::SceneObject& root) {
-    while (root.ChildCount() > 0) {
-        root.Child(root.ChildCount() - 1).DestroyNow();
+    // By index: a child that is being destroyed already stays until that is over.
+    for (std::size_t i = root.ChildCount(); i-- > 0;) {
+        if (i < root.ChildCount()) root.Child(i).DestroyNow();
     }
 }
 

@@ -181,6 +181,18 @@ TEST_F(Building, AFillGrowsFromItsSideSplashesAndReportsUnlessItsCellIsDestroyed
     EXPECT_EQ(shownSplashes(), 0u);
 }
 
+TEST_F(Building, ACellsEndMayClearTheBoard) {
+    struct Clearer : engine::Component {
+        void OnDestroy() override { Generator().ClearBoard(); }
+    };
+    Load(TWO_CELLS);
+    Cells().GetCell(1, 0)->Owner().Add<Clearer>();
+
+    Generator().ClearBoard();
+
+    EXPECT_EQ(Generator().CellRoot()->ChildCount(), 0u);
+}
+
 TEST_F(Building, TheSplashPoolGrowsToItsPeakAndReusesInOrder) {
     const auto pool = ::Gameplay::Pooling::GameParticlePooler::Instance();
     const engine::Color red{1, 0, 0};
