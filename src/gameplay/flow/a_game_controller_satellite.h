@@ -12,7 +12,8 @@ public:
     virtual void UnassignInstance() = 0;
     /// Before a new play.
     virtual void Clear() = 0;
-    /// Runs to its end before the play is announced.
+    /// Runs to its end before the play is announced. It runs as the controller's routine, so the
+    /// satellite must outlive it.
     virtual engine::Routine Initializing() = 0;
 };
 
