@@ -28,6 +28,8 @@ void RandomPlayer::Act(const State& state) {
         }
         return OneIn(2) ? MoveCamera() : _hands.Wait(Between(1, 30));
     }
+    const bool isDialogUp = state.Shows("LoseGameDialog") || state.Shows("WinGameDialog");
+    if (isDialogUp && OneIn(2)) return TouchButtons();
     if (_mood != Mood::Wild && OneIn(2)) return _sensible.Act(state);
 
     switch (Between(0, 9)) {
@@ -43,12 +45,13 @@ void RandomPlayer::Act(const State& state) {
 }
 
 void RandomPlayer::ChangeMood(const State& state) {
-    if (_mood == Mood::Dawdling ? state.gameOver == false : --_gesturesLeft > 0) return;
+    const bool hasTimedOut = IsDawdling() && state.gameOver == true;
+    if (_hands.Frames() < _moodEnd && !hasTimedOut) return;
 
     // The longer timers would use up the frames with little going on.
     const bool dawdles = state.gameOver == false && state.timeLeft <= 90 && OneIn(8);
     _mood = dawdles ? Mood::Dawdling : static_cast<Mood>(Between(0, 2));
-    _gesturesLeft = Between(10, 80);
+    _moodEnd = _hands.Frames() + (dawdles ? 100 : Between(2, 15)) * Driver::FRAMES_PER_SECOND;
     _sensible.wastesMoves = _mood != Mood::Keen;
     _sensible.pays = OneIn(2);
 }

@@ -22,7 +22,6 @@ public:
     bool IsDawdling() const { return _mood == Mood::Dawdling; }
 
 private:
-    /// It lasts for a few dozen gestures.
     enum class Mood {
         Wild,
         Keen,      ///< Half of its gestures are aimed at winning.
@@ -49,7 +48,7 @@ private:
     SensiblePlayer _sensible;
     std::mt19937_64 _random;
     Mood _mood = Mood::Wild;
-    int _gesturesLeft = 0;
+    int _moodEnd = 0;  ///< A frame.
     /// Where each button was last seen, so that it is also hit while it comes and goes.
     std::map<std::string, engine::Rect> _known;
     std::vector<engine::Rect> _shown;

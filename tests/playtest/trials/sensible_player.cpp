@@ -60,16 +60,10 @@ bool SensiblePlayer::IsBoardOpen(const State& state) {
 }
 
 void SensiblePlayer::Act(const State& state) {
-    if (state.Shows("SettingsDialog")) {
-        Press(state, "ButtonClose");
-    } else if (state.Shows("GameNextFeatureDialogs") && !state.Shows("LoseGameDialog") &&
-               !state.Shows("WinGameDialog")) {
-        Press(state, "ButtonPlay");
-    } else if (IsBoardOpen(state)) {
-        const WallState* wall = state.spreading == false ? ChooseWall(state) : nullptr;
-        if (wall) return Break(state, *wall);
-    } else if (!(pays && Press(state, "ButtonContinue"))) {
-        Press(state, "ButtonReplay") || Press(state, "ButtonNextLevel");
+    if (!IsBoardOpen(state)) {
+        if (PressOn(state)) return;
+    } else if (const WallState* wall = ChooseWall(state); wall && state.spreading == false) {
+        return Break(state, *wall);
     }
     _hands.Wait(PAUSE);
 }
@@ -87,6 +81,12 @@ void SensiblePlayer::PlayUntil(const std::function<bool(const State&)>& goal) {
 void SensiblePlayer::WinLevel() {
     const auto level = State::Observe().level;
     PlayUntil([&](const State& state) { return state.level > level && IsBoardOpen(state); });
+}
+
+bool SensiblePlayer::PressOn(const State& state) {
+    if (state.Shows("SettingsDialog")) return Press(state, "ButtonClose");
+    return (pays && Press(state, "ButtonContinue")) || Press(state, "ButtonReplay") ||
+           Press(state, "ButtonNextLevel") || Press(state, "ButtonPlay");
 }
 
 bool SensiblePlayer::Press(const State& state, std::string_view button) {

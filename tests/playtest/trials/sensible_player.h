@@ -28,6 +28,8 @@ public:
     static bool IsBoardOpen(const State& state);
 
 private:
+    /// These say whether there was a button to press.
+    bool PressOn(const State& state);
     bool Press(const State& state, std::string_view button);
     const WallState* ChooseWall(const State& state) const;
     void Break(const State& state, const WallState& wall);
