@@ -50,7 +50,7 @@ void BuildWall(SceneObject& object) {
 
 void BuildUnbreakableWall(SceneObject& object) {
     object.Add<UnbreakableWall>();
-    ShowSprite(object, "board/unbreakable_wall", {1.24f, 0.24f}, order::UNBREAKABLE_WALL);
+    ShowSprite(object, "board/unbreakable_wall", {1.2f, 0.2f}, order::UNBREAKABLE_WALL);
 }
 
 engine::ParticleSystem& AddDroplet(SceneObject& object, engine::ParticleEffect::Range speed) {
