@@ -167,6 +167,33 @@ TEST_F(Settings, HastyFingersLeaveItWhollyOpenOrWhollyClosed) {
     }
 }
 
+TEST_F(Settings, APlayThatEndsBeneathItGoesOnWheneverItIsClosed) {
+    ReplaceLevel(3, R"({"moveCount":5,"duration":2,"size":{"x":3,"y":1},"cells":[
+        {"cell":{"x":0,"cellStatus":1,"edges":{"R":1}}},
+        {"cell":{"x":1,"cellStatus":2,"edges":{"R":1}}},{"cell":{"x":2,"cellStatus":2}}]})");
+    for (const bool wins : {true, false}) {
+        for (const float closedAfter : {0.0f, 0.9f, 1.4f, 4.0f}) {
+            SCOPED_TRACE(fmt::format("wins: {}, closed after {} s", wins, closedAfter));
+            Quit();
+            StoreLevel(3);
+            Start();
+            if (wins) TapWall("Wall_R_1_0");
+            TapWall("Wall_R_0_0");
+            Tap(Now().Widget("ButtonSetting").at);
+            ASSERT_EQ(Now().gameOver, false);
+
+            RunUntil([](const State& state) { return state.gameOver == true; });
+            EXPECT_EQ(Now().endState, wins ? "WIN" : "OutOfTime");
+            RunSeconds(closedAfter);
+            Close();
+            EXPECT_FALSE(Now().Shows("SettingsDialog"));
+            TapWidget(wins ? "ButtonNextLevel" : "ButtonReplay");
+            AwaitBoard();
+            EXPECT_EQ(Now().level, wins ? 4 : 3);
+        }
+    }
+}
+
 TEST_F(Settings, TheDeveloperPanelJumpsToWholeNumbersOnlyAndItsStepsSaturate) {
     Start();
     Open();
