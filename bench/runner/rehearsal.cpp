@@ -1,0 +1,74 @@
+#include "runner/rehearsal.h"
+
+#include <stdexcept>
+
+#include "engine/scene/world.h"
+#include "gameplay/camera/camera_zoom_controller.h"
+#include "levels/compiler.h"
+
+namespace bench {
+namespace {
+
+using playtest::State;
+
+constexpr double PATIENCE = 60;
+/// Long enough for the real program to see each tap in frames of its own.
+constexpr double TAP_INTERVAL = 0.15;
+
+}  // namespace
+
+Rehearsal::Rehearsal(const engine::RuntimeConfig& config) : _game(config) {
+    WaitUntil([](const State& state) { return !state.cells.empty(); });
+    _frames = 0;
+}
+
+void Rehearsal::Wait(double seconds) {
+    const int frames = engine::RoundToInt(seconds / FRAME_SECONDS);
+    _game.RunFrames(frames);
+    _frames += frames;
+}
+
+void Rehearsal::WaitUntil(const std::function<bool(const State&)>& condition) {
+    const double deadline = Time() + PATIENCE;
+    while (!condition(State::Observe())) {
+        if (Time() > deadline) throw std::runtime_error("the rehearsal is stuck");
+        Wait(FRAME_SECONDS);
+    }
+}
+
+void Rehearsal::AwaitBoard() {
+    WaitUntil([](const State& state) {
+        const auto* zoom = engine::World::Get().Find<Game::Scripts::Utils::CameraZoomController>();
+        return state.gameOver == false && state.blocked == false && state.BrokenCount() == 0 &&
+               !state.Shows("LoadingCanvas") && zoom->IsInitialized();
+    });
+}
+
+void Rehearsal::AwaitWater(double share) {
+    WaitUntil(
+        [share](const State& state) { return state.FilledCount() >= share * state.cells.size(); });
+}
+
+void Rehearsal::AwaitWidget(std::string_view name) {
+    WaitUntil([name](const State& state) { return state.Shows(name); });
+}
+
+void Rehearsal::TapWidget(std::string_view name) {
+    TapAt(State::Observe().Widget(name).rect.Centre());
+}
+
+void Rehearsal::Solve(int file) {
+    for (const levels::Wall& wall : levels::LoadLevel(file).solution) {
+        TapAt(State::Observe().Wall(wall.Name()).at);
+    }
+}
+
+void Rehearsal::TapAt(engine::Vec2 at) {
+    _taps.push_back({Time(), static_cast<int>(at.x), static_cast<int>(WINDOW_HEIGHT - at.y)});
+    _game.Down(0, at);
+    Wait(FRAME_SECONDS);
+    _game.Up(0);
+    Wait(TAP_INTERVAL);
+}
+
+}  // namespace bench
