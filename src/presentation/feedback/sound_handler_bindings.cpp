@@ -4,7 +4,9 @@
 #include "gameplay/board/board_wall_generator.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/progress/game_level_manager.h"
+#include "presentation/dialogs/lose_game_dialog.h"
 #include "presentation/dialogs/settings_dialog.h"
+#include "presentation/dialogs/win_game_dialog.h"
 #include "presentation/features/game_next_feature_dialogs.h"
 #include "presentation/feedback/button_feedback.h"
 #include "presentation/feedback/sound_handler.h"
@@ -15,7 +17,9 @@ namespace {
 
 using Core::Board::BoardWallGenerator;
 using Core::Gameplay::Managers::GameController;
+using Dialogs::LoseGameDialog;
 using Dialogs::SettingsDialog;
+using Dialogs::WinGameDialog;
 using LevelSystem::GameLevelManager;
 using NextFeatures::GameNextFeatureDialogs;
 
@@ -34,6 +38,10 @@ void SoundHandler::RegisterCallback() {
     BoardWallGenerator::OnWallsBroken.Add(this, [this](const auto&) { OnDropItemDropCallback(); });
     GameLevelManager::OnStartShowConfetti.Add(this, &SoundHandler::OnStartShowConfettiCallback);
     ButtonFeedback::onButtonClick.Add(this, &SoundHandler::OnButtonClickCallback);
+    LoseGameDialog::onStartShowDialog.Add(this, &SoundHandler::OnShowLoseDialog);
+    WinGameDialog::onStartShowDialog.Add(this, &SoundHandler::OnShowWinDialog);
+    WinGameDialog::onCollectCoin.Add(this, &SoundHandler::OnCollectCoin);
+    WinGameDialog::onCompleteHideDialog.Add(this, &SoundHandler::OnHideWinDialog);
     GameNextFeatureDialogs::onStartShowDialog.Add(this, &SoundHandler::OnStartShowDialogCallback);
     GameNextFeatureDialogs::onAbleToClose.Add(this,
                                               &SoundHandler::OnAbleToCloseNewFeatureDialogCallback);
@@ -46,6 +54,10 @@ void SoundHandler::UnregisterCallback() {
     BoardWallGenerator::OnWallsBroken.RemoveAll(this);
     GameLevelManager::OnStartShowConfetti.RemoveAll(this);
     ButtonFeedback::onButtonClick.RemoveAll(this);
+    LoseGameDialog::onStartShowDialog.RemoveAll(this);
+    WinGameDialog::onStartShowDialog.RemoveAll(this);
+    WinGameDialog::onCollectCoin.RemoveAll(this);
+    WinGameDialog::onCompleteHideDialog.RemoveAll(this);
     GameNextFeatureDialogs::onStartShowDialog.RemoveAll(this);
     GameNextFeatureDialogs::onAbleToClose.RemoveAll(this);
     SettingsDialog::OnToggleSoundFxs.RemoveAll(this);
