@@ -52,8 +52,7 @@ void LevelTopUI::OnStart() {
 void LevelTopUI::OnDisable() {
     GameLevelManager::onSetupLevel.RemoveAll(this);
     BoardGenerator::OnLevelDataLoaded.RemoveAll(this);
-    CancelMotions();
-    _cts.Cancel();
+    StopEntrance();
 }
 
 void LevelTopUI::Subscribe() {
@@ -153,4 +152,9 @@ void LevelTopUI::CancelMotions() const {
     _fadeMotion.Kill();
     _moveMotion.Kill();
     _textMoveMotion.Kill();
+}
+
+void LevelTopUI::StopEntrance() {
+    CancelMotions();
+    _cts.Cancel();
 }

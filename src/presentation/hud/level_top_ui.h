@@ -31,6 +31,8 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    /// It listens from its creation on, so an entrance may run though it was never enabled.
+    void OnDestroy() override { StopEntrance(); }
 
 private:
     void Subscribe();
@@ -44,6 +46,7 @@ private:
     engine::Task<> ScaleIcon(float scale, float seconds, engine::Ease ease,
                              const engine::CancellationToken& token);
     void CancelMotions() const;
+    void StopEntrance();
 
     engine::Vec3 originalLvTxtPosition{};
     engine::Tween _scaleMotion;

@@ -99,6 +99,21 @@ TEST_F(HudWidgets, AnEasyLevelUndoesTheEntranceAndDisablingTheTitleLiftsItsBlock
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(HudWidgets, ATitleThatWasNeverEnabledStillEndsItsEntranceWhenDestroyed) {
+    Scene().Find<LevelTopUI>()->SetEnabled(false);
+    engine::SceneObject& root = AddCanvas().AddChild("Title", [](engine::SceneObject& object) {
+        auto& title = object.Add<LevelTopUI>();
+        title.imgHardIcon = object.AddChild("Icon").Add<engine::Image>();
+        title.SetEnabled(false);
+    });
+    Load({.difficulty = GameDifficulty::Hard});
+    ASSERT_TRUE(IsBlocked());
+
+    root.Destroy();
+    RunFrames();
+    EXPECT_FALSE(IsBlocked());
+}
+
 TEST_F(HudWidgets, ZoomButtonsAreFoundByAWordAndGreyedOutWithNoController) {
     engine::SceneObject& root = AddCanvas();
     auto& zoomOut = root.AddChild("OUTWARD").Add<engine::Button>();
