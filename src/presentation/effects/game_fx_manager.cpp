@@ -43,7 +43,9 @@ Ref<UnitParticleItem> GameFxManager::ShowUnitVFXParticle(
 
 void GameFxManager::CleanupAllVfx() {
     while (!activeVfxParticleItems.empty()) {
-        ReturnVfxParticleItemToPool(activeVfxParticleItems.back());
+        const Ref<UnitParticleItem> item = activeVfxParticleItems.back();
+        if (item) item->StopVFX();
+        ReturnVfxParticleItemToPool(item);
     }
 }
 

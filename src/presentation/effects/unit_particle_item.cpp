@@ -90,7 +90,9 @@ Sequence UnitParticleItem::BeginFlight(float delay, float targetScale, Vec3 burs
     isFlying = true;
     Owner().SetActive(true);
 
-    Sequence flight(Owner());
+    // Not a tween of the object, which the first arrival would kill before its callback has run.
+    Sequence flight(*this);
+    _motion = flight;
     if (delay > 0) flight.AppendInterval(delay);
     flight.AppendCallback([this, targetScale, burstPoint] {
         Owner().SetActive(true);
@@ -126,7 +128,7 @@ void UnitParticleItem::OnAttractedCallback() {
 }
 
 void UnitParticleItem::ResetForPool() {
-    StopVFX();
+    EndFlight();
     onComplete = nullptr;
     if (canvasGroup) canvasGroup->alpha = 1;
     Owner().SetLocalScale(1);
@@ -139,6 +141,11 @@ void UnitParticleItem::ResetForPool() {
 }
 
 void UnitParticleItem::StopVFX() {
+    _motion.Kill();
+    EndFlight();
+}
+
+void UnitParticleItem::EndFlight() {
     tween::KillAll(Owner());
     if (rectTransform) tween::KillAll(*rectTransform);
     if (canvasGroup) tween::KillAll(*canvasGroup);

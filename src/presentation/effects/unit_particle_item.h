@@ -50,7 +50,7 @@ public:
                                bool vanish, Completion completionCallback);
 
     /// Starts the flight with a random hop, unless one is under way. `callback` runs just after the
-    /// burst, before any particle arrives.
+    /// burst, whether or not a particle has arrived.
     UnitParticleItem& JumpNFly2Target(float delay, float targetScale,
                                       std::function<void()> callback = nullptr);
     /// The same without the hop.
@@ -59,6 +59,7 @@ public:
     void OnAttractedCallback();
     /// Forgets the flight, and hides the item once its last particles have had time to arrive.
     void ResetForPool();
+    /// Stops the motion too, which `ResetForPool` lets run to its end.
     void StopVFX();
 
 protected:
@@ -72,12 +73,14 @@ private:
     engine::Sequence BeginFlight(float delay, float targetScale, engine::Vec3 burstPoint);
     engine::Tween GrowIcon(float targetScale, float seconds) const;
     void AppendBurst(engine::Sequence& flight, float seconds);
+    void EndFlight();
     engine::Routine HideSoon();
     void Hide();
 
     engine::Ref<engine::AnchoredRect> rectTransform;
     Completion onComplete;
     bool isFlying = false;
+    engine::Tween _motion;
 };
 
 }  // namespace Game::Scripts::VFX

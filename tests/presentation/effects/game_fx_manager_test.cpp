@@ -62,6 +62,19 @@ TEST_F(CoinFlight, HopsThenBurstsThenCompletesOnceAndHides) {
     EXPECT_FALSE(item->Owner().IsActive());
 }
 
+TEST_F(CoinFlight, AnEarlyArrivalDoesNotCutTheMotionShort) {
+    bool motionEnded = false;
+    const auto item = Prepare();
+    item->iconParticle->effect.lifetime = {0.01f};
+    item->JumpNFly2Target(0, 1, [&motionEnded] { motionEnded = true; });
+
+    RunSeconds(0.57f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(motionEnded);
+    RunSeconds(0.07f);
+    EXPECT_TRUE(motionEnded);
+}
+
 TEST_F(CoinFlight, ArrivesAtAnyFrameRate) {
     for (const float frame : {0.002f, 0.1f, 5.0f}) {
         arrivals = 0;
