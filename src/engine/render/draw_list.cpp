@@ -35,7 +35,9 @@ void DrawList::SetBackground(Color color) {
 }
 
 void DrawList::AddSolid(const Transform& transform, const Rect& rect, Color color) {
-    AddGradient(transform, rect, color, color);
+    if (!IsOnScreen(transform, rect)) return;
+    const platform::Pixel pixel = ToPixel(color);
+    if (pixel.a > 0) _quads.push_back({Kind::Fill, transform, rect, pixel, pixel});
 }
 
 void DrawList::AddGradient(const Transform& transform, const Rect& rect, Color bottom, Color top) {

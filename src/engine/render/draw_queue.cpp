@@ -60,20 +60,28 @@ void DrawQueue::Refresh() {
     const auto depth = [](const Ref<Camera>& camera) { return camera->depth; };
     if (!std::ranges::is_sorted(_cameras, {}, depth)) std::ranges::stable_sort(_cameras, {}, depth);
 
-    std::erase_if(_entries, [](const Entry& entry) {
-        Drawable* drawable = entry.drawable.Get();
-        if (drawable) drawable->_queued = drawable->IsActiveAndEnabled();
-        return !drawable || !drawable->_queued;
-    });
     for (Entry& entry : _entries) {
-        const Drawable& drawable = *entry.drawable;
-        entry.stage = drawable.DrawStage();
-        entry.order = drawable.sortingOrder;
-        entry.z = drawable.Owner().Position().z;
-        entry.birth = drawable._birth;
+        Update(entry);
     }
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.drawable; });
+
+    // Most often only the newcomers at the end are out of order.
     const auto rank = [](const Entry& e) { return std::tuple(e.stage, e.order, -e.z, e.birth); };
-    if (!std::ranges::is_sorted(_entries, {}, rank)) std::ranges::stable_sort(_entries, {}, rank);
+    const auto rest = std::ranges::is_sorted_until(_entries, {}, rank);
+    std::ranges::stable_sort(rest, _entries.end(), {}, rank);
+    std::ranges::inplace_merge(_entries, rest, {}, rank);
+}
+
+void DrawQueue::Update(Entry& entry) {
+    Drawable* drawable = entry.drawable.Get();
+    if (!drawable) return;
+    drawable->_queued = drawable->IsActiveAndEnabled();
+    if (!drawable->_queued) entry.drawable = nullptr;
+
+    entry.stage = drawable->DrawStage();
+    entry.order = drawable->sortingOrder;
+    entry.z = drawable->Owner().Position().z;
+    entry.birth = drawable->_birth;
 }
 
 void DrawQueue::DrawThrough(const Camera& camera, DrawList& list) {

@@ -32,6 +32,8 @@ private:
     };
 
     void Refresh();
+    /// Reads the drawable's place in the order, and lets go of one that is switched off.
+    static void Update(Entry& entry);
     void DrawThrough(const Camera& camera, DrawList& list);
     /// Draws the entries of a stage that `camera`, null for an overlay, sees.
     void DrawStage(Drawable::Stage stage, const Camera* camera, DrawList& list);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -96,6 +97,8 @@ void Painter::Paint(const DrawList& list) {
     const Vec2 scale = Vec2(pixels.width, pixels.height) / list.ScreenSize();
     const Transform screenToDevice{{scale.x, 0}, {0, -scale.y}, Vec2(0, pixels.height)};
     _rasters.BeginFrame();
+    std::swap(_placements, _lastPlacements);
+    _placements.Reset(list.Quads().size());
     _isSettled = true;
 
     for (const Quad& quad : list.Quads()) {
@@ -108,10 +111,6 @@ void Painter::Paint(const DrawList& list) {
         }
     }
     Flush();
-
-    std::ranges::sort(_placements);
-    _lastPlacements.swap(_placements);
-    _placements.clear();
 }
 
 Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
@@ -122,9 +121,9 @@ Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
     for (const Vec2 part : {toDevice.xAxis, toDevice.yAxis, toDevice.origin, place, size}) {
         hash = Mix(hash, part);
     }
-    _placements.push_back(hash);
+    _placements.Insert(hash);
 
-    const bool isAtRest = std::ranges::binary_search(_lastPlacements, hash);
+    const bool isAtRest = _lastPlacements.Contains(hash);
     _isSettled = _isSettled && isAtRest;
     return isAtRest ? Fit::Exact : Fit::Near;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/hash_set.h"
 #include "engine/render/raster_cache.h"
 #include "platform/video/renderer.h"
 
@@ -51,8 +51,8 @@ private:
     platform::Renderer& _renderer;
     RasterCache _rasters;
     std::vector<platform::Vertex> _vertices;
-    std::vector<std::uint64_t> _placements;
-    std::vector<std::uint64_t> _lastPlacements;  ///< Sorted.
+    HashSet _placements;
+    HashSet _lastPlacements;
     bool _isSettled = true;
 };
 

@@ -142,11 +142,8 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 Vec3 SceneObject::Position() const {
-    float depth = 0;
-    for (const SceneObject* each = this; each; each = each->_parent) {
-        depth += each->_position.z;
-    }
-    return {WorldTransform().origin, depth};
+    const Vec2 origin = WorldTransform().origin;
+    return {origin, _depth};
 }
 
 void SceneObject::SetPosition(Vec3 position) {
@@ -161,6 +158,7 @@ const Transform& SceneObject::WorldTransform() const {
     if (!_world) {
         const Transform local = Transform::From(_position, _rotation, _scale);
         _world = _parent ? _parent->WorldTransform() * local : local;
+        _depth = _position.z + (_parent ? _parent->_depth : 0);
     }
     return *_world;
 }

@@ -153,6 +153,7 @@ private:
     float _rotation = 0;
     Vec3 _scale{1};
     mutable std::optional<Transform> _world;
+    mutable float _depth = 0;  ///< Known whenever `_world` is.
 };
 
 }  // namespace engine
