@@ -37,14 +37,29 @@ void DrawList::SetBackground(Color color) {
 void DrawList::AddSolid(const Transform& transform, const Rect& rect, Color color) {
     if (!IsOnScreen(transform, rect)) return;
     const platform::Pixel pixel = ToPixel(color);
-    if (pixel.a > 0) _quads.push_back({Kind::Fill, transform, rect, pixel, pixel});
+    AddFill({Kind::Fill, transform, rect, pixel, pixel});
 }
 
 void DrawList::AddGradient(const Transform& transform, const Rect& rect, Color bottom, Color top) {
-    const Quad quad{Kind::Fill, transform, rect, ToPixel(bottom), ToPixel(top)};
-    if ((quad.color.a > 0 || quad.topColor.a > 0) && IsOnScreen(transform, rect)) {
-        _quads.push_back(quad);
-    }
+    if (!IsOnScreen(transform, rect)) return;
+    AddFill({Kind::Fill, transform, rect, ToPixel(bottom), ToPixel(top)});
+}
+
+void DrawList::AddFill(const Quad& quad) {
+    if (quad.color.a == 0 && quad.topColor.a == 0) return;
+    if (HidesScreen(quad)) _quads.clear();
+    _quads.push_back(quad);
+}
+
+bool DrawList::HidesScreen(const Quad& fill) const {
+    constexpr float ROUNDING = 0.01f;
+    const Transform& transform = fill.transform;
+    const Vec2 min = transform.Point(fill.rect.min) - ROUNDING;
+    if (min.x > 0 || min.y > 0) return false;
+
+    const Vec2 max = transform.Point(fill.rect.max) + ROUNDING;
+    return max.x >= _screenSize.x && max.y >= _screenSize.y && transform.xAxis.y == 0 &&
+           transform.yAxis.x == 0 && fill.color.a == 255 && fill.topColor.a == 255;
 }
 
 void DrawList::AddSprite(const SpritePtr& sprite, const Transform& transform, const Rect& rect,

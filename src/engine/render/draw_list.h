@@ -14,7 +14,8 @@ namespace engine {
 
 /// One frame's picture, back to front, as plain data: filling it rasterises nothing and touches no
 /// device. Each `transform` maps the caller's own units to logical screen pixels, y up. What is
-/// off the screen or fully transparent is left out, so it never makes two lists differ.
+/// off the screen, fully transparent or under an opaque fill of the whole screen is left out, so it
+/// never makes two lists differ.
 class DrawList {
 public:
     struct Quad {
@@ -60,6 +61,8 @@ public:
 
 private:
     bool IsOnScreen(const Transform& transform, const Rect& rect) const;
+    bool HidesScreen(const Quad& fill) const;
+    void AddFill(const Quad& quad);
     void AddPicture(const SpritePtr& sprite, Quad quad);
 
     Vec2 _screenSize;

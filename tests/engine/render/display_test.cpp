@@ -45,6 +45,24 @@ TEST_F(DisplayTest, AStillPictureIsPaintedAgainOnlyToSharpenItOrWhenTheWindowLos
     EXPECT_EQ(PresentedIn(10), 2);
 }
 
+TEST_F(DisplayTest, OnlyAnOpaqueFillOfTheWholeScreenDropsWhatIsUnderIt) {
+    RedSquareOnBlue();
+    auto& cover = Spawn<SpriteRenderer>();
+    cover.solid = true;
+    const auto quadsWith = [&](Vec2 size, float alpha, float degrees) {
+        cover.size = size;
+        cover.color.a = alpha;
+        cover.Owner().SetLocalRotation(degrees);
+        RunFrames();
+        return Display::Get().Picture().Quads().size();
+    };
+
+    EXPECT_EQ(quadsWith({5.625f, 10}, 1, 0), 1u);
+    EXPECT_EQ(quadsWith({5.625f, 10}, 0.99f, 0), 2u);
+    EXPECT_EQ(quadsWith({5.6f, 10}, 1, 0), 2u);
+    EXPECT_EQ(quadsWith({20, 1}, 1, 60), 2u);
+}
+
 TEST_F(DisplayTest, AScreenshotNeedsNoWindowAndShowsTheLastFrame) {
     RedSquareOnBlue().SetLocalPosition({0, 4, 0});
     RunFrames();
