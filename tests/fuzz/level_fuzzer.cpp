@@ -18,7 +18,7 @@
 #include "gameplay/camera/camera_zoom_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/rules/move_manager.h"
-#include "scenes/board.h"
+#include "scenes/board/board.h"
 #include "support/fake_devices.h"
 
 namespace fuzz {

@@ -14,7 +14,7 @@
 #include "gameplay/board/board_wall_generator.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/rules/move_manager.h"
-#include "scenes/board.h"
+#include "scenes/board/board.h"
 #include "support/interface_fixture.h"
 
 namespace support {

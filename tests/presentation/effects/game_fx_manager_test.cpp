@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/ui/image.h"
-#include "scenes/coin_flight.h"
+#include "scenes/effects/coin_flight.h"
 #include "support/interface_fixture.h"
 
 namespace Game::Scripts::VFX {

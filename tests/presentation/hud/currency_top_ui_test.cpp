@@ -3,7 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/label.h"
 #include "gameplay/wallet/user_game_currency_manager.h"
-#include "scenes/coin_counter.h"
+#include "scenes/hud/coin_counter.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "scenes/announcement.h"
+#include "scenes/dialogs/announcement.h"
 
 #include "engine/particles/particle_system.h"
 #include "presentation/features/game_next_feature_dialogs.h"
 #include "presentation/features/game_next_feature_handler.h"
 #include "presentation/hud/ui_button_animation.h"
-#include "scenes/close_button.h"
+#include "scenes/dialogs/close_button.h"
 #include "scenes/manager.h"
 
 namespace scenes {

@@ -1,4 +1,4 @@
-#include "scenes/coin_flight.h"
+#include "scenes/effects/coin_flight.h"
 
 #include "presentation/effects/ui_particle_attractor_handler.h"
 #include "presentation/effects/unit_particle_item.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/dialog_frame.h"
+#include "scenes/dialogs/dialog_frame.h"
 
 namespace scenes {
 

@@ -1,10 +1,10 @@
-#include "scenes/settings_dialog.h"
+#include "scenes/dialogs/settings_dialog.h"
 
 #include "presentation/dialogs/settings_dialog.h"
 #include "presentation/dialogs/settings_toggle.h"
 #include "presentation/hud/ui_button_animation.h"
-#include "scenes/close_button.h"
-#include "scenes/developer_panel.h"
+#include "scenes/dialogs/close_button.h"
+#include "scenes/dialogs/developer_panel.h"
 
 namespace scenes {
 namespace {

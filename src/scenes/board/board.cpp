@@ -1,4 +1,4 @@
-#include "scenes/board.h"
+#include "scenes/board/board.h"
 
 #include "engine/particles/particle_system.h"
 #include "gameplay/board/auto_return_particle.h"
@@ -8,7 +8,7 @@
 #include "gameplay/board/game_particle_pooler.h"
 #include "gameplay/board/portal.h"
 #include "gameplay/input/break_input_handle.h"
-#include "scenes/board_dressing.h"
+#include "scenes/board/board_dressing.h"
 #include "scenes/theme.h"
 
 namespace scenes {

@@ -1,4 +1,4 @@
-#include "scenes/close_button.h"
+#include "scenes/dialogs/close_button.h"
 
 #include "presentation/hud/ui_button_animation.h"
 

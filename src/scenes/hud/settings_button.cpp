@@ -1,4 +1,4 @@
-#include "scenes/settings_button.h"
+#include "scenes/hud/settings_button.h"
 
 #include "presentation/hud/button_setting.h"
 #include "presentation/hud/ui_button_animation.h"

@@ -1,4 +1,4 @@
-#include "scenes/lose_dialog.h"
+#include "scenes/dialogs/lose_dialog.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 #include "presentation/dialogs/lose_game_dialog.h"
 #include "presentation/dialogs/lose_game_popup_animator.h"
-#include "scenes/dialog_frame.h"
+#include "scenes/dialogs/dialog_frame.h"
 
 namespace scenes {
 namespace {

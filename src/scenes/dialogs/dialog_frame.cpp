@@ -1,4 +1,4 @@
-#include "scenes/dialog_frame.h"
+#include "scenes/dialogs/dialog_frame.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "scenes/board_dressing.h"
+#include "scenes/board/board_dressing.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "scenes/coin_counter.h"
+#include "scenes/hud/coin_counter.h"
 
 #include "presentation/effects/game_fx_manager.h"
 #include "presentation/hud/currency_top_ui.h"
-#include "scenes/coin_flight.h"
+#include "scenes/effects/coin_flight.h"
 #include "scenes/manager.h"
 #include "scenes/widgets.h"
 

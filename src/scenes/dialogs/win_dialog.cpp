@@ -1,10 +1,10 @@
-#include "scenes/win_dialog.h"
+#include "scenes/dialogs/win_dialog.h"
 
 #include <utility>
 
 #include "engine/ui/canvas_group.h"
 #include "presentation/dialogs/win_game_dialog.h"
-#include "scenes/dialog_frame.h"
+#include "scenes/dialogs/dialog_frame.h"
 
 namespace scenes {
 namespace {

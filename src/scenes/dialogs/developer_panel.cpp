@@ -1,4 +1,4 @@
-#include "scenes/developer_panel.h"
+#include "scenes/dialogs/developer_panel.h"
 
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"

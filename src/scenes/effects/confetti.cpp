@@ -1,4 +1,4 @@
-#include "scenes/confetti.h"
+#include "scenes/effects/confetti.h"
 
 #include "engine/particles/particle_system.h"
 #include "scenes/widgets.h"
