@@ -44,13 +44,13 @@ void AddCamera(SceneObject& scene) {
     camera.backgroundTop = theme::SKY_TOP;
 
     // The level compiler frames each board for this padding.
-    object.Add<Game::Scripts::Utils::CameraAdjustor>().padding = 0.5f;
-    object.Add<Game::Scripts::Utils::CameraZoomController>();
+    object.Add<Utils::CameraAdjustor>().padding = 0.5f;
+    object.Add<Utils::CameraZoomController>();
 }
 
 void AddBlocker(SceneObject& scene) {
     SceneObject& canvas = AddCanvas(scene, "BlockerEveryThing", theme::canvas_order::BLOCKER);
-    engine::Image& panel = AddSolid(canvas, "BlockerPanel", theme::WHITE.WithAlpha(0));
+    engine::Image& panel = AddSolid(canvas, "BlockerPanel", theme::CLEAR);
     panel.catchesTouches = true;
     panel.Owner().SetActive(false);
     canvas.Add<BlockerEveryThing>().panel = panel.Owner();

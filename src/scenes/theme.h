@@ -18,6 +18,7 @@ constexpr Color WHITE = Color::Rgb(0xFFFFFF);
 constexpr Color WELL = Color::Rgb(0xEAF1FD);
 /// The empty part of a bar.
 constexpr Color TRACK = Color::Rgb(0xDEE8F8);
+constexpr Color CLEAR = WHITE.WithAlpha(0);
 /// Dims the game behind a dialog.
 constexpr Color BACKDROP = Color::Rgb(0x141D38).WithAlpha(0.72f);
 /// A quiet button on the backdrop.
@@ -47,11 +48,17 @@ constexpr Color DIMMED = Color::Rgb(0x7F8AA6);
 constexpr std::array<Color, 5> CONFETTI_COLORS{BLUE.face, GREEN.face, RED.face, GOLD,
                                                Color::Rgb(0xB57BFF)};
 
+/// Between the display and the sides of the screen.
+constexpr float MARGIN = 40;
+/// The row of the coins, the title and the gear: from the screen's top to its middle.
+constexpr float TOP_ROW_DEPTH = 118;
+constexpr float TOP_ROW_HEIGHT = 96;
+
 constexpr float TEXT_CAPTION = 32;
 constexpr float TEXT_SMALL = 40;
-constexpr float TEXT_CLOCK = 50;
-constexpr float TEXT_HINT = 48;
 constexpr float TEXT_NOTE = 46;
+constexpr float TEXT_HINT = 48;
+constexpr float TEXT_CLOCK = 50;
 constexpr float TEXT_BODY = 56;
 constexpr float TEXT_BUTTON = 68;
 constexpr float TEXT_TITLE = 92;
@@ -62,6 +69,7 @@ constexpr Color CELL_LIGHT = Color::Rgb(0xFFF8EC);
 constexpr Color CELL_DARK = Color::Rgb(0xF9EDD7);
 constexpr Color BOARD_SHADOW = Color::Rgb(0xAFC3E4);
 constexpr Color GLINT = WHITE.WithAlpha(0.35f);
+constexpr Color FOAM = WHITE.WithAlpha(0.8f);
 /// One for each portal mark. They stand on white, so they need not differ from the water.
 constexpr std::array<Color, 6> PORTAL_COLORS{Color::Rgb(0x7D16FD), Color::Rgb(0xE0195A),
                                              Color::Rgb(0x0B9A6D), Color::Rgb(0x1667E0),

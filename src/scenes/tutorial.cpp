@@ -14,7 +14,7 @@
 #include "presentation/tutorial/tutorial_hand.h"
 #include "presentation/tutorial/tutorial_hand_zoom.h"
 #include "presentation/tutorial/zoom_tutorial_step_so.h"
-#include "scenes/board/board_dressing.h"
+#include "scenes/board/world_sprite.h"
 #include "scenes/manager.h"
 #include "scenes/widgets.h"
 

@@ -9,6 +9,7 @@
 #include "gameplay/board/portal.h"
 #include "gameplay/input/break_input_handle.h"
 #include "scenes/board/board_dressing.h"
+#include "scenes/board/world_sprite.h"
 #include "scenes/theme.h"
 
 namespace scenes {
@@ -57,7 +58,7 @@ engine::ParticleSystem& AddDroplet(SceneObject& object, engine::ParticleEffect::
     auto& droplet = object.Add<engine::ParticleSystem>();
     droplet.sprite = engine::LoadSprite("ui/disc");
     droplet.sortingOrder = order::SPLASH;
-    droplet.effect = {.bursts = {{1}},
+    droplet.effect = {.bursts = {{.count = 1}},
                       .area = {0.5f, 0.5f},
                       .lifetime = {0.3f, 0.45f},
                       .speed = speed,
@@ -71,7 +72,7 @@ engine::ParticleSystem& AddDroplet(SceneObject& object, engine::ParticleEffect::
 /// A fill plays one in each frame of its second half, so each is just a drop and a fleck of foam.
 void BuildSplash(SceneObject& object) {
     AddDroplet(object, {2, 3.5f});
-    AddDroplet(object.AddChild("Foam"), {0.4f, 1.4f}).startColor = theme::WHITE.WithAlpha(0.8f);
+    AddDroplet(object.AddChild("Foam"), {0.4f, 1.4f}).startColor = theme::FOAM;
     object.Add<Gameplay::Pooling::AutoReturnParticle>();
 }
 

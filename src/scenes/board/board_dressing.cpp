@@ -5,6 +5,7 @@
 
 #include "gameplay/board/board_cell_generator.h"
 #include "gameplay/board/portal.h"
+#include "scenes/board/world_sprite.h"
 #include "scenes/theme.h"
 
 namespace scenes {
@@ -77,16 +78,6 @@ void DressExit(SceneObject& cell, const Mark& mark) {
 }
 
 }  // namespace
-
-engine::SpriteRenderer& ShowSprite(SceneObject& object, std::string_view sprite, Vec2 size,
-                                   int sortingOrder, Color color) {
-    auto& renderer = object.Add<engine::SpriteRenderer>();
-    renderer.sprite = engine::LoadSprite(sprite);
-    renderer.size = size;
-    renderer.sortingOrder = sortingOrder;
-    renderer.color = color;
-    return renderer;
-}
 
 void DressBoard(const Core::Board::BoardCellGenerator& cells) {
     std::size_t portals = 0;

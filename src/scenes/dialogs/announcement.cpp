@@ -47,14 +47,10 @@ void AddChatBubble(GameNextFeatureDialogs& dialog) {
 }
 
 void AddPlayButton(GameNextFeatureDialogs& dialog) {
-    // The reveal scales the holder, and a click the button.
-    const Box box{.anchor = anchor::BOTTOM, .offset = {0, 135}, .size = DialogFrame::BUTTON_SIZE};
-    SceneObject& holder = AddBox(*dialog.panel, "PlayHolder", box);
-    engine::Button& play =
-        AddDialogButton(holder, "ButtonPlay", box.size.y / 2, "Play", theme::GREEN);
+    engine::Button& play = AddHeldButton(*dialog.panel, "ButtonPlay", 135, "Play", theme::GREEN);
     play.Owner().Add<Brenvale::Scripts::UI::UIButtonAnimation>();
     play.onClick.Add(&dialog, &GameNextFeatureDialogs::CloseDialog);
-    dialog.btnPlay = holder;
+    dialog.btnPlay = *play.Owner().Parent();
 }
 
 }  // namespace
@@ -62,8 +58,7 @@ void AddPlayButton(GameNextFeatureDialogs& dialog) {
 void AddAnnouncement(SceneObject& scene) {
     AddManager<Game::Scripts::NextFeatures::GameNextFeatureHandler>(scene);
 
-    const DialogFrame frame =
-        AddDialogFrame(scene, "GameNextFeatureDialogs", {.title = "", .height = 1090});
+    const DialogFrame frame = AddDialogFrame(scene, "GameNextFeatureDialogs", {.height = 1090});
     SceneObject& panel = frame.panel;
     auto& dialog = frame.Add<GameNextFeatureDialogs>();
 

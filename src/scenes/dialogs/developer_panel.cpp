@@ -3,7 +3,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "presentation/dialogs/dev_setting_panel.h"
-#include "scenes/widgets.h"
+#include "scenes/dialogs/dialog_frame.h"
 
 namespace scenes {
 namespace {
@@ -26,7 +26,8 @@ void AddCommand(DevSettingPanel& panel, const std::string& caption, const Box& b
 }  // namespace
 
 void AddDeveloperPanel(SceneObject& settingsPanel) {
-    const Box box{.anchor = engine::anchor::BOTTOM, .offset = {0, -190}, .size = {820, 300}};
+    const Box box{
+        .anchor = engine::anchor::BOTTOM, .offset = {0, -190}, .size = {DialogFrame::WIDTH, 300}};
     SceneObject& slab = AddSlab(settingsPanel, "DevSettingPanel", box, 48, theme::PAPER);
     auto& panel = slab.Add<DevSettingPanel>();
 

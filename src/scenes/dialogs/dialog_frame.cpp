@@ -3,9 +3,16 @@
 #include <utility>
 
 namespace scenes {
+namespace {
 
 using engine::SceneObject;
 namespace anchor = engine::anchor;
+
+Box ButtonBox(float height) {
+    return {.anchor = anchor::BOTTOM, .offset = {0, height}, .size = DialogFrame::BUTTON_SIZE};
+}
+
+}  // namespace
 
 DialogFrame AddDialogFrame(SceneObject& scene, std::string name, const DialogStyle& style) {
     SceneObject& root = AddCanvas(scene, std::move(name), style.sortingOrder);
@@ -25,13 +32,19 @@ DialogFrame AddDialogFrame(SceneObject& scene, std::string name, const DialogSty
 
 engine::Button& AddDialogButton(SceneObject& parent, std::string name, float height,
                                 std::string caption, theme::Finish finish) {
-    const Box box{
-        .anchor = anchor::BOTTOM, .offset = {0, height}, .size = DialogFrame::BUTTON_SIZE};
+    const Box box = ButtonBox(height);
     engine::Button& button =
         AddButton(parent, std::move(name), box, DialogFrame::BUTTON_RADIUS, finish);
     AddLabel(button.Owner(), "Caption", {.size = box.size - engine::Vec2(60, 20)},
              std::move(caption), theme::TEXT_BUTTON, theme::WHITE);
     return button;
+}
+
+engine::Button& AddHeldButton(SceneObject& parent, const std::string& name, float height,
+                              std::string caption, theme::Finish finish) {
+    const Box box = ButtonBox(height);
+    SceneObject& holder = AddBox(parent, name + "Holder", box);
+    return AddDialogButton(holder, name, box.size.y / 2, std::move(caption), finish);
 }
 
 }  // namespace scenes

@@ -43,5 +43,9 @@ DialogFrame AddDialogFrame(engine::SceneObject& scene, std::string name, const D
 /// caption is the child "Caption".
 engine::Button& AddDialogButton(engine::SceneObject& parent, std::string name, float height,
                                 std::string caption, theme::Finish finish);
+/// The same in a holder of its own, its parent, so that a dialog can scale the one while a press
+/// scales the other.
+engine::Button& AddHeldButton(engine::SceneObject& parent, const std::string& name, float height,
+                              std::string caption, theme::Finish finish);
 
 }  // namespace scenes

@@ -24,15 +24,6 @@ void AddReward(SceneObject& panel, WinGameDialog& dialog) {
                                       "", theme::TEXT_BUTTON);
 }
 
-/// A button in a holder of its own, which scales about the button's centre.
-engine::Button& AddHeldButton(SceneObject& panel, const std::string& name, float height,
-                              std::string caption, theme::Finish finish) {
-    constexpr engine::Vec2 SIZE = DialogFrame::BUTTON_SIZE;
-    SceneObject& holder = AddBox(panel, name + "Holder",
-                                 {.anchor = anchor::BOTTOM, .offset = {0, height}, .size = SIZE});
-    return AddDialogButton(holder, name, SIZE.y / 2, std::move(caption), finish);
-}
-
 void AddButtons(SceneObject& panel, WinGameDialog& dialog) {
     dialog.btnNextLevel = AddHeldButton(panel, "ButtonNextLevel", 138, "Next level", theme::GREEN);
     dialog.btnNextLevel->onClick.Add(&dialog, &WinGameDialog::ClickNextLevel);

@@ -12,10 +12,13 @@ using engine::SceneObject;
 namespace anchor = engine::anchor;
 
 void AddCoinCounter(SceneObject& scene) {
+    constexpr float WIDTH = 280;
+
     SceneObject& canvas = AddCanvas(scene, "CoinCanvas", theme::canvas_order::COINS);
-    SceneObject& slab = AddSlab(
-        canvas, "CoinCounter",
-        {.anchor = anchor::TOP_LEFT, .offset = {180, -118}, .size = {280, 96}}, 48, theme::PAPER);
+    const Box box{.anchor = anchor::TOP_LEFT,
+                  .offset = {theme::MARGIN + WIDTH / 2, -theme::TOP_ROW_DEPTH},
+                  .size = {WIDTH, theme::TOP_ROW_HEIGHT}};
+    SceneObject& slab = AddSlab(canvas, "CoinCounter", box, 48, theme::PAPER);
 
     auto& counter = slab.Add<CurrencyTopUI>();
     counter.txtValue =

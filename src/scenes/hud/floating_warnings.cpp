@@ -6,7 +6,9 @@
 namespace scenes {
 namespace {
 
-void BuildWarning(engine::SceneObject& object) {
+using engine::SceneObject;
+
+void BuildWarning(SceneObject& object) {
     object.Add<engine::AnchoredRect>().Place(engine::anchor::CENTRE, {}, {120, 80});
     object.Add<engine::Label>().format = {.size = theme::TEXT_BUTTON,
                                           .overflow = engine::TextOverflow::Spill};
@@ -15,8 +17,8 @@ void BuildWarning(engine::SceneObject& object) {
 
 }  // namespace
 
-void AddFloatingWarnings(engine::SceneObject& canvas) {
-    engine::SceneObject& root = canvas.AddChild("FloatingWarnings");
+void AddFloatingWarnings(SceneObject& canvas) {
+    SceneObject& root = canvas.AddChild("FloatingWarnings");
     auto& pooler = root.Add<DockWarningTextPooler>();
     pooler._textWarningPrefab = engine::MakeTemplate("TextWarning", BuildWarning);
     pooler.tfPoolRoot = root;

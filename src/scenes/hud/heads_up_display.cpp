@@ -8,8 +8,10 @@
 
 namespace scenes {
 
-void AddHeadsUpDisplay(engine::SceneObject& scene) {
-    engine::SceneObject& canvas = AddCanvas(scene, "HeadsUpDisplay", theme::canvas_order::DISPLAY);
+using engine::SceneObject;
+
+void AddHeadsUpDisplay(SceneObject& scene) {
+    SceneObject& canvas = AddCanvas(scene, "HeadsUpDisplay", theme::canvas_order::DISPLAY);
     engine::Image& counterBox = AddStatusPanel(canvas);
     AddLevelTitle(canvas, counterBox);  // After the panel, which its icon flies over.
     AddZoomButtons(canvas);

@@ -9,9 +9,11 @@ using engine::SceneObject;
 namespace anchor = engine::anchor;
 
 void AddLevelTitle(SceneObject& canvas, engine::Image& counterBox) {
-    constexpr engine::Vec2 FACE{360, 96};
+    constexpr engine::Vec2 FACE{360, theme::TOP_ROW_HEIGHT};
 
-    SceneObject& root = AddBox(canvas, "LevelTitle", {anchor::TOP, {0, -118}, FACE});
+    SceneObject& root =
+        AddBox(canvas, "LevelTitle",
+               {.anchor = anchor::TOP, .offset = {0, -theme::TOP_ROW_DEPTH}, .size = FACE});
     auto& title = root.Add<LevelTopUI>();
     title.imgCounterBox = counterBox;
 
@@ -23,7 +25,8 @@ void AddLevelTitle(SceneObject& canvas, engine::Image& counterBox) {
     title.textMoveDistance = -18;
 
     // On the tag's right end, since the coin counter leaves no room at its left.
-    SceneObject& seat = AddBox(root, "HardIconSeat", {anchor::RIGHT, {8, -2}, {136, 136}});
+    SceneObject& seat = AddBox(root, "HardIconSeat",
+                               {.anchor = anchor::RIGHT, .offset = {8, -2}, .size = {136, 136}});
     title.tfHardIconParent = seat;
     title.imgHardIcon = AddPicture(seat, "HardIcon", {}, "icons/flame");
 }

@@ -6,14 +6,20 @@
 
 namespace scenes {
 
+using engine::SceneObject;
 using Game::Scripts::UI::ButtonSetting;
+namespace anchor = engine::anchor;
 
-void AddSettingsButton(engine::SceneObject& scene) {
-    engine::SceneObject& canvas = AddCanvas(scene, "SettingsCorner", theme::canvas_order::DISPLAY);
-    const Box box{.anchor = engine::anchor::TOP_RIGHT, .offset = {-90, -118}, .size = {100, 96}};
+void AddSettingsButton(SceneObject& scene) {
+    constexpr float WIDTH = 100;
+
+    SceneObject& canvas = AddCanvas(scene, "SettingsCorner", theme::canvas_order::DISPLAY);
+    const Box box{.anchor = anchor::TOP_RIGHT,
+                  .offset = {-theme::MARGIN - WIDTH / 2, -theme::TOP_ROW_DEPTH},
+                  .size = {WIDTH, theme::TOP_ROW_HEIGHT}};
     engine::Button& button = AddButton(canvas, "ButtonSetting", box, 32, theme::PAPER);
 
-    engine::SceneObject& object = button.Owner();
+    SceneObject& object = button.Owner();
     AddPicture(object, "Gear", {.size = {76, 76}}, "icons/gear", theme::INK);
     object.Add<Brenvale::Scripts::UI::UIButtonAnimation>();
     button.onClick.Add(&object.Add<ButtonSetting>(), &ButtonSetting::ClickButton);

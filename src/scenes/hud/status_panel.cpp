@@ -40,7 +40,10 @@ SceneObject& Span(SceneObject& object, const Strip& strip) {
 
 SceneObject& AddRow(SceneObject& panel, std::string name, float y, std::string_view icon) {
     SceneObject& row = AddBox(panel, std::move(name));
-    AddPicture(row, "Icon", {anchor::LEFT, {ICON_SIZE / 2, 0}, {ICON_SIZE, ICON_SIZE}}, icon);
+    AddPicture(
+        row, "Icon",
+        {.anchor = anchor::LEFT, .offset = {ICON_SIZE / 2, 0}, .size = {ICON_SIZE, ICON_SIZE}},
+        icon);
     return Span(row, {.left = 260, .right = 30, .height = ICON_SIZE, .y = y});
 }
 
@@ -61,8 +64,9 @@ Slider& AddBar(SceneObject& row, std::string name, float right, std::string_view
 }
 
 Image& AddMoveCounter(SceneObject& panel) {
-    Image& box =
-        AddPicture(panel, "MoveCounter", {anchor::LEFT, {126, 0}, {210, 150}}, "hud/counter_easy");
+    Image& box = AddPicture(panel, "MoveCounter",
+                            {.anchor = anchor::LEFT, .offset = {126, 0}, .size = {210, 150}},
+                            "hud/counter_easy");
     AddLabel(box.Owner(), "Caption", {.offset = {0, 44}, .size = {170, 40}}, "MOVES",
              theme::TEXT_CAPTION, theme::SOFT_INK);
     auto& moves = AddLabel(box.Owner(), "TextMoves", {.offset = {0, -20}, .size = {170, 90}}, "0",
@@ -83,8 +87,11 @@ void AddGoalBar(SceneObject& panel) {
 void AddTimer(SceneObject& panel) {
     SceneObject& row = AddRow(panel, "LevelTimer", -39, "icons/clock");
     AddBar(row, "TimerBar", CLOCK_WIDTH + 14, "hud/fill_time", BAR_HEIGHT + 4);
-    AddLabel(row, "TextTimer", {anchor::RIGHT, {-CLOCK_WIDTH / 2, 0}, {CLOCK_WIDTH, ICON_SIZE}}, "",
-             theme::TEXT_CLOCK);
+    AddLabel(row, "TextTimer",
+             {.anchor = anchor::RIGHT,
+              .offset = {-CLOCK_WIDTH / 2, 0},
+              .size = {CLOCK_WIDTH, ICON_SIZE}},
+             "", theme::TEXT_CLOCK);
     row.Add<LevelTimerProgress>().sprDanger = engine::LoadSprite("hud/fill_danger");
 }
 
@@ -92,7 +99,8 @@ void AddTimer(SceneObject& panel) {
 
 Image& AddStatusPanel(SceneObject& canvas) {
     SceneObject& panel = AddSlab(canvas, "StatusPanel", {}, 44, theme::PAPER);
-    Span(panel, {.left = 40, .right = 40, .height = 190, .anchorY = 1, .y = -300});
+    Span(panel,
+         {.left = theme::MARGIN, .right = theme::MARGIN, .height = 190, .anchorY = 1, .y = -300});
 
     Image& counterBox = AddMoveCounter(panel);
     AddGoalBar(panel);

@@ -28,7 +28,9 @@ void AddZoomButtons(SceneObject& canvas) {
     constexpr float APART = (SIZE + GAP) / 2;
 
     SceneObject& pair = AddBox(canvas, "ZoomButtons",
-                               {anchor::BOTTOM_RIGHT, {-40 - WIDTH / 2, 134}, {WIDTH, SIZE}});
+                               {.anchor = anchor::BOTTOM_RIGHT,
+                                .offset = {-theme::MARGIN - WIDTH / 2, 134},
+                                .size = {WIDTH, SIZE}});
     auto& zoomOut = AddZoomButton(pair, "ButtonZoomOut", -APART, "icons/minus");
     auto& zoomIn = AddZoomButton(pair, "ButtonZoomIn", APART, "icons/plus");
 
