@@ -28,11 +28,6 @@ void AnchoredRect::SetAnchors(Vec2 min, Vec2 max) {
     MeasureAndFollow();
 }
 
-void AnchoredRect::SetPivot(Vec2 pivot) {
-    _pivot = pivot;
-    MeasureAndFollow();
-}
-
 void AnchoredRect::SetSizeOffset(Vec2 offset) {
     _sizeOffset = offset;
     Measure();
@@ -50,10 +45,6 @@ Rect AnchoredRect::ScreenBounds() const {
     const Transform& toScreen = Owner().WorldTransform();
     const Vec2 size = glm::abs(toScreen.xAxis) * Size().x + glm::abs(toScreen.yAxis) * Size().y;
     return Rect::Around(toScreen.Point(_bounds.Centre()), size);
-}
-
-Vec2 AnchoredRect::LocalToScreen(Vec2 local) const {
-    return Owner().WorldTransform().Point(local);
 }
 
 std::optional<Vec2> AnchoredRect::ScreenToLocal(Vec2 screen) const {

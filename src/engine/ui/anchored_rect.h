@@ -24,7 +24,7 @@ constexpr Vec2 BOTTOM_RIGHT{1, 0};
 /// rectangle counts as a point.
 ///
 /// The object's position is the pivot's, and stays the only record of where the rectangle is, so
-/// it may be set or tweened like any other. Changing the anchors, the pivot or the parent's size
+/// it may be set or tweened like any other. Changing the anchors or the parent's size
 /// keeps the anchored position; changing the parent keeps the place on the screen.
 class AnchoredRect : public Component {
 public:
@@ -34,13 +34,8 @@ public:
     void Stretch(Vec2 margin = {});
 
     /// As fractions of the parent's rectangle.
-    const Rect& Anchors() const { return _anchors; }
     void SetAnchors(Vec2 min, Vec2 max);
-    /// As fractions of its own.
-    Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 pivot);
     /// What it measures beyond the span of its anchors: its whole size, where they meet.
-    Vec2 SizeOffset() const { return _sizeOffset; }
     void SetSizeOffset(Vec2 offset);
     /// The pivot's distance from the matching point between the anchors.
     Vec2 AnchoredPosition() const;
@@ -52,7 +47,6 @@ public:
 
     /// The upright box around it, in screen pixels. Its pivot there is the object's position.
     Rect ScreenBounds() const;
-    Vec2 LocalToScreen(Vec2 local) const;
     /// Empty while it is scaled to nothing.
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;

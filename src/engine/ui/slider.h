@@ -13,8 +13,6 @@ public:
     /// at the maximum. The fill's size offset is kept, so one can leave it a stub at the minimum.
     void SetFill(Ref<AnchoredRect> fill);
 
-    float Min() const { return _min; }
-    float Max() const { return _max; }
     void SetRange(float min, float max);
 
     float Value() const { return _value; }

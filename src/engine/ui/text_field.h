@@ -15,8 +15,6 @@ public:
     /// Where the text is shown, as it is: tags are not read.
     Ref<Label> label;
 
-    bool HasFocus() const { return _focused; }
-
 protected:
     void OnClick() override { _focused = true; }
     void OnUpdate() override;

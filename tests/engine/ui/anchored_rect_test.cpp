@@ -56,7 +56,7 @@ TEST_F(AnchoredRectTest, StaysInPlaceUnderANewParentAndTakesItsSize) {
 TEST_F(AnchoredRectTest, ConvertsScreenPointsUnlessScaledToNothing) {
     auto& rect = AddWidget<AnchoredRect>(AddCanvas());
     rect.Owner().SetLocalScale(4);
-    EXPECT_EQ(rect.LocalToScreen({10, -5}), MIDDLE + Vec2(20, -10));
+    EXPECT_EQ(rect.Owner().WorldTransform().Point({10, -5}), MIDDLE + Vec2(20, -10));
     EXPECT_EQ(rect.ScreenToLocal(MIDDLE + Vec2(20, -10)), Vec2(10, -5));
 
     rect.Owner().SetLocalScale(0);
