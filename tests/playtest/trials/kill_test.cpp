@@ -28,11 +28,13 @@ using Game::Scripts::Currency::UserGameCurrencyManager;
 /// What the doomed process has got to, in memory that its killer shares.
 struct Witness {
     /// The frame that was last finished. One store publishes all of it.
-    struct Frame {
+    struct alignas(std::int64_t) Frame {
         std::int32_t number = 0;
         std::int16_t level = 0;
         std::int16_t coins = 0;
     };
+
+    static_assert(std::atomic<Frame>::is_always_lock_free, "Two processes share no lock");
 
     std::atomic<Frame> seen;
     /// These are counted as they happen, in the middle of a frame and ahead of its commit.
