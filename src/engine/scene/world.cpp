@@ -12,7 +12,7 @@ World::World() {
 }
 
 World::~World() {
-    Quit();
+    log::Guarded([this] { Quit(); });
 }
 
 void World::RegisterScene(const std::string& name, SceneObject::Builder build) {
@@ -88,6 +88,7 @@ void World::Run(FrameCall call) {
     std::vector<Ref<Component>>& listed = _called[index];
 
     // By index, since a call may enable further components.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = listed.size(); i < count; ++i) {
         Component* component = listed[i].Get();
         if (component && component->_running && component->_started) {

@@ -18,6 +18,7 @@ std::shared_ptr<TweenState> TweenPlayer::Start(Identity target, float duration) 
 void TweenPlayer::Step() {
     const Clock& clock = Clock::Get();
     // By index, since callbacks append. Nothing is removed, and so freed, before all have run.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
         TweenState& tween = *_tweens[i];
         if (tween.nested || tween.startedInFrame == clock.Frame()) continue;
