@@ -10,6 +10,7 @@ using engine::Sequence;
 namespace tween = engine::tween;
 
 void Dialog::AnimationHide() {
+    if (IsClosing()) return;
     BeginHide().Append(tween::Scale(*panel, 0, POP_DURATION).SetEase(Ease::Linear)).Join(FadeTo(0));
 }
 

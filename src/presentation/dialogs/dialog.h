@@ -44,7 +44,7 @@ protected:
 
     virtual void AnimationShow() = 0;
     virtual void OnCompleteShow() {}
-    /// Shrinks the panel while the dialog fades.
+    /// Shrinks the panel while the dialog fades. A hide that is under way goes on as it is.
     virtual void AnimationHide();
     /// Deactivates the object.
     virtual void OnCompleteHide();

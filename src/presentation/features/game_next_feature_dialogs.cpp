@@ -83,8 +83,7 @@ void GameNextFeatureDialogs::PlayAnimation() {
     reveal.AppendInterval(READING_TIME);
     if (btnPlay) reveal.Append(PopIn(*btnPlay));
 
-    // The play button takes a click while it still grows. With this id the hide ends the reveal.
-    reveal.SetId(*panel).OnComplete([this] {
+    reveal.OnComplete([this] {
         if (btnClose) btnClose->SetInteractable(true);
         onAbleToClose.Raise();
     });

@@ -19,7 +19,7 @@ namespace Game::Scripts::NextFeatures {
 class GameNextFeatureDialogs : public Dialogs::Dialog {
 public:
     static inline engine::Event<> onStartShowDialog;
-    /// The reveal is over. Not raised if the dialog is closed before that.
+    /// The reveal is over. The play button takes a click while it grows, so the dialog may be too.
     static inline engine::Event<> onAbleToClose;
 
     engine::Ref<engine::Label> txtTitleFeatureUnlock;

@@ -30,7 +30,6 @@ void DressSwitch(SettingsToggle& toggle) {
     toggle.activeKnobPosition = on;
     toggle.inactiveBgColor = theme::PAPER.lip;
     toggle.activeBgColor = theme::GREEN.face;
-    toggle.duration = 0.2f;
 }
 
 /// The whole row takes the tap. `depth` is from the panel's top to the row's centre.

@@ -11,7 +11,6 @@ namespace {
 using Game::Scripts::NextFeatures::GameNextFeatureDialogs;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* DIALOG = "GameNextFeatureDialogs";
 
@@ -63,7 +62,7 @@ TEST_F(Announcement, CannotBeClosedUntilItIsRevealedAndComesBackOnAReplay) {
     }
 }
 
-TEST_F(Announcement, AHastyPlayEndsTheRevealAndClosesItOnce) {
+TEST_F(Announcement, HastyTapsOnPlayCloseItOnceAndOnTime) {
     Launch(8);
     int closings = 0;
     engine::World::Get().Find<GameNextFeatureDialogs>()->OnClosed = [&] { ++closings; };
@@ -73,10 +72,11 @@ TEST_F(Announcement, AHastyPlayEndsTheRevealAndClosesItOnce) {
     for (int tap = 0; tap < 4; ++tap) {
         Tap(Now().Widget("ButtonPlay").at);
     }
+    EXPECT_EQ(RunUntil([&](const State&) { return closings > 0; }), 6) << "0.2 s from the first";
     RunSeconds(1);
     EXPECT_FALSE(Now().Shows(DIALOG));
     EXPECT_EQ(closings, 1);
-    EXPECT_THAT(TakeSounds(), IsEmpty());
+    EXPECT_THAT(TakeSounds(), ElementsAre("LevelUp1"));
     Solve(8);
     EXPECT_EQ(Now().endState, "WIN");
 }
