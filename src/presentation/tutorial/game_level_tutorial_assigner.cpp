@@ -3,18 +3,22 @@
 #include <exception>
 
 #include "foundation/saved_record.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/progress/game_level_manager.h"
 #include "presentation/tutorial/base_game_tut.h"
 #include "presentation/tutorial/highlight_handler.h"
 
 namespace Game::Scripts::Tutorial {
 
+using Core::Gameplay::Managers::GameController;
 using LevelSystem::GameLevelManager;
 
 void GameLevelTutorialAssigner::OnCreate() {
     MonoSingleton::OnCreate();
     if (!IsRegistered()) return;
     GameLevelManager::onSetupLevel.Add(this, &GameLevelTutorialAssigner::AttachTutorial);
+    // A reload in the middle of a play brings no game over to end its runner.
+    GameController::OnPlayAbandoned.Add(this, &GameLevelTutorialAssigner::AbandonRunner);
     LoadData();
 }
 
@@ -22,10 +26,13 @@ void GameLevelTutorialAssigner::OnDisable() {
     GameLevelManager::onSetupLevel.RemoveAll(this);
 }
 
+void GameLevelTutorialAssigner::AbandonRunner() const {
+    if (_runner) _runner->Abandon();
+}
+
 void GameLevelTutorialAssigner::AttachTutorial(int currentLevel) {
     try {
-        // A reload in the middle of a play brings no game over to end its runner.
-        if (_runner) _runner->Abandon();
+        AbandonRunner();
 
         const TutorialStepPtr step = StepDueAt(currentLevel);
         if (!step) return;

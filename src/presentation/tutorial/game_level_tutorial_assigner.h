@@ -42,6 +42,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void AbandonRunner() const;
     void AttachTutorial(int currentLevel);
     TutorialStepPtr StepDueAt(int level) const;
     static void LoadData();

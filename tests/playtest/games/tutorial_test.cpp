@@ -185,6 +185,8 @@ TEST_F(Tutorial, AReloadInTheMiddleOfAPlayEndsItsStep) {
     Start();
     ReloadAt(1);
     EXPECT_THAT(Hints(), UnorderedElementsAre("TutorialChat", "TutorialHand"));
+    GameController::I()->ReloadGameWorld();
+    EXPECT_THAT(Hints(), IsEmpty()) << "before any level has loaded";
     ReloadAt(2);
     EXPECT_THAT(Hints(), IsEmpty());
 
