@@ -49,8 +49,8 @@ std::vector<T> GetRandom(std::vector<T> list, int amount) {
     return drawn;
 }
 
-template <class T>
-std::vector<T>& Shuffle(std::vector<T>& list) {
+template <class List>
+List& Shuffle(List& list) {
     for (int n = static_cast<int>(list.size()); n > 1; --n) {
         std::iter_swap(list.begin() + engine::Random::Get().Int(0, n), list.begin() + (n - 1));
     }

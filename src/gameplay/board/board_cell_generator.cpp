@@ -1,9 +1,7 @@
 #include "gameplay/board/board_cell_generator.h"
 
-#include <utility>
-
-#include "engine/core/random.h"
 #include "engine/log/log.h"
+#include "foundation/utils/collections.h"
 #include "gameplay/board/board_generator.h"
 
 namespace Core::Board {
@@ -31,9 +29,7 @@ void BoardCellGenerator::UpdateColor() {
     levelColor = palette[colorIndex];
     if (++colorIndex == palette.size()) {
         colorIndex = 0;
-        for (int n = static_cast<int>(palette.size()) - 1; n > 0; --n) {
-            std::swap(palette[n], palette[engine::Random::Get().Int(0, n + 1)]);
-        }
+        GameUtils::Shuffle(palette);
     }
     engine::log::Info("{}", colorIndex);
 }
