@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/scene/world.h"
-#include "gameplay/camera/camera_zoom_controller.h"
 #include "levels/compiler.h"
 
 namespace bench {
@@ -37,11 +35,7 @@ void Rehearsal::WaitUntil(const std::function<bool(const State&)>& condition) {
 }
 
 void Rehearsal::AwaitBoard() {
-    WaitUntil([](const State& state) {
-        const auto* zoom = engine::World::Get().Find<Game::Scripts::Utils::CameraZoomController>();
-        return state.gameOver == false && state.blocked == false && state.BrokenCount() == 0 &&
-               !state.Shows("LoadingCanvas") && zoom->IsInitialized();
-    });
+    WaitUntil(&State::IsBoardReady);
 }
 
 void Rehearsal::AwaitWater(double share) {

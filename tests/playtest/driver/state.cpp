@@ -15,6 +15,7 @@
 #include "gameplay/board/board_cell_generator.h"
 #include "gameplay/board/board_spread_controller.h"
 #include "gameplay/board/board_wall_generator.h"
+#include "gameplay/camera/camera_zoom_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/progress/game_level_manager.h"
 #include "gameplay/rules/move_manager.h"
@@ -61,6 +62,8 @@ void ObserveBoard(State& state) {
     if (!camera || !spread) return;
 
     state.cameraSize = camera->orthographicSize;
+    const auto* zoom = InScene<Game::Scripts::Utils::CameraZoomController>();
+    state.cameraFitted = zoom && zoom->IsInitialized();
     state.spreading = spread->IsSpreading();
     for (const auto& cell : spread->Owner().Get<Board::BoardCellGenerator>()->ActiveCells()) {
         state.cells.push_back({cell->GetCellPos().x, cell->GetCellPos().y, cell->FillStatus()});
@@ -120,6 +123,11 @@ State State::Observe() {
     ObserveWidgets(state);
     ObserveHands(state);
     return state;
+}
+
+bool State::IsBoardReady() const {
+    return gameOver == false && blocked == false && BrokenCount() == 0 && !Shows("LoadingCanvas") &&
+           cameraFitted;
 }
 
 bool State::Shows(std::string_view widget) const {

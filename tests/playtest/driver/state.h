@@ -47,6 +47,7 @@ struct State {
     std::optional<bool> spreading;
     std::optional<bool> blocked;
     std::optional<float> cameraSize;
+    bool cameraFitted = false;
     std::vector<CellState> cells;
     std::vector<WallState> walls;
     std::vector<WidgetState> widgets;
@@ -54,6 +55,8 @@ struct State {
     /// Reads the running game, and changes nothing in it.
     static State Observe();
 
+    /// A new play's board stands uncovered and unblocked, with the camera fitted to it.
+    bool IsBoardReady() const;
     bool Shows(std::string_view widget) const;
     /// These throw `std::out_of_range` when there is no such thing.
     WidgetState Widget(std::string_view name) const;

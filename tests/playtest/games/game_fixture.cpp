@@ -4,9 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/scene/world.h"
 #include "engine/store/settings.h"
-#include "gameplay/camera/camera_zoom_controller.h"
 #include "levels/compiler.h"
 
 namespace playtest {
@@ -17,11 +15,6 @@ using engine::log::Level;
 template <class T>
 void Append(std::vector<T>& to, const std::vector<T>& more) {
     to.insert(to.end(), more.begin(), more.end());
-}
-
-bool IsCameraFitted() {
-    const auto* zoom = engine::World::Get().Find<Game::Scripts::Utils::CameraZoomController>();
-    return zoom && zoom->IsInitialized();
 }
 
 }  // namespace
@@ -94,10 +87,7 @@ int GameFixture::RunUntil(const std::function<bool(const State&)>& condition) {
 }
 
 void GameFixture::AwaitBoard() {
-    RunUntil([](const State& state) {
-        return state.gameOver == false && state.blocked == false && state.BrokenCount() == 0 &&
-               !state.Shows("LoadingCanvas") && IsCameraFitted();
-    });
+    RunUntil(&State::IsBoardReady);
     if (!Now().Shows("GameNextFeatureDialogs")) return;
     TapWidget("ButtonPlay");
     AwaitGone("GameNextFeatureDialogs");
