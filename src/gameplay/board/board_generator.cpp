@@ -74,6 +74,10 @@ engine::Task<> BoardGenerator::LoadAndGenerateLevelAsync(int index) {
 void BoardGenerator::BuildLevel(const engine::TextAsset& file) {
     try {
         levelData = std::make_shared<const BoardLevelData>(BoardLevelData::Read(file.text));
+    } catch (const engine::NoRecordError&) {
+        levelData = nullptr;  // The board that stands stays, but no longer has its data.
+        log::Error("[BoardGenerator] Failed to parse level JSON from {}", file.name);
+        return;
     } catch (const engine::RecordError& error) {
         log::Error("[BoardGenerator] Failed to parse level JSON from {}: {}", file.name,
                    error.what());

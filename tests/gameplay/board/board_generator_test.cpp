@@ -101,7 +101,6 @@ TEST_F(Building, AFaultyLevelIsRefusedWithItsReasonAndChangesNothing) {
     Listen(BoardGenerator::OnLevelDataLoaded, "data");
 
     const std::pair<std::string_view, std::string> cases[] = {
-        {"", "no object"},
         {R"({"size":)", "Level 99: "},
         {R"({"moveCount":3})", "no \"size\""},
         {R"({"size":{},"moveCount":3000000000})", "moveCount"},
@@ -122,6 +121,19 @@ TEST_F(Building, AFaultyLevelIsRefusedWithItsReasonAndChangesNothing) {
 
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(Generator().CurrentLevelData(), before);
+    EXPECT_EQ(Water(), "~.");
+}
+
+TEST_F(Building, ATextWithNoLevelLeavesTheBoardButNotItsData) {
+    Load(TWO_CELLS);
+    Listen(BoardGenerator::OnLevelDataLoaded, "data");
+
+    LoadText("");
+
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[BoardGenerator] Failed to parse level JSON from Level 99"));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(Generator().CurrentLevelData(), nullptr);
     EXPECT_EQ(Water(), "~.");
 }
 
