@@ -1,7 +1,9 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -17,6 +19,9 @@ constexpr Rect WHOLE{{0, 0}, {1, 1}};
 constexpr float ROUNDING_BIAS = 0.47f;
 /// More than the float error between two neighbours' ideas of the edge that they share.
 constexpr float SEAM_GUARD = 0.004f;
+/// How far the last frame's quads are searched for one that is painted again: past a few that
+/// have gone, but not so far that each new quad costs much.
+constexpr std::size_t LOOK_AHEAD = 8;
 
 Vec2 Lengths(const Transform& transform) {
     return {glm::length(transform.xAxis), glm::length(transform.yAxis)};
@@ -60,6 +65,10 @@ std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
     return hash ^ (hash >> 29);
 }
 
+std::uint32_t SpriteIdOf(const DrawList::Quad& quad) {
+    return quad.sprite ? quad.sprite->Id() : 0;
+}
+
 /// One of the three stretches that a nine-slice has along each axis.
 struct Slice {
     float from = 0;  ///< Fractions of the shape.
@@ -90,27 +99,70 @@ std::array<Slice, 3> SlicesAlong(float low, float high, float texels, float spri
 }  // namespace
 
 Painter::Painter(platform::Renderer& renderer)
-    : _renderer(renderer), _rasters(renderer, [this] { Flush(); }) {}
+    : _renderer(renderer), _rasters(renderer, [this] {
+          Flush();
+          ++_generation;
+      }) {}
 
 void Painter::Paint(const DrawList& list) {
     const platform::PixelSize pixels = _renderer.BeginFrame(list.Background());
     const Vec2 scale = Vec2(pixels.width, pixels.height) / list.ScreenSize();
     const Transform screenToDevice{{scale.x, 0}, {0, -scale.y}, Vec2(0, pixels.height)};
+    if (screenToDevice != _screenToDevice) {
+        _screenToDevice = screenToDevice;
+        ++_generation;
+    }
     _rasters.BeginFrame();
     std::swap(_placements, _lastPlacements);
     _placements.Reset(list.Quads().size());
     _isSettled = true;
+    std::swap(_vertices, _lastVertices);
+    _vertices.clear();
+    _flushed = 0;
+    std::swap(_painted, _lastPainted);
+    _painted.clear();
+    _resumeAt = 0;
 
     for (const Quad& quad : list.Quads()) {
-        const Transform toDevice = screenToDevice * quad.transform;
-        switch (quad.kind) {
-            case Quad::Kind::Fill: PaintFill(quad, toDevice); break;
-            case Quad::Kind::Sprite: PaintSprite(quad, toDevice); break;
-            case Quad::Kind::NineSlice: PaintNineSlice(quad, toDevice); break;
-            case Quad::Kind::Glyph: PaintGlyph(quad, toDevice); break;
-        }
+        if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
     }
     Flush();
+}
+
+bool Painter::Repaint(const Quad& quad) {
+    const std::uint32_t spriteId = SpriteIdOf(quad);
+    const std::size_t end = std::min(_lastPainted.size(), _resumeAt + LOOK_AHEAD);
+    for (std::size_t place = _resumeAt; place < end; ++place) {
+        const Painted& last = _lastPainted[place];
+        if (last.quad != quad || last.spriteId != spriteId) continue;
+
+        _resumeAt = place + 1;
+        // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
+        if (!last.isAtRest || last.generation != _generation) return false;
+        Painted& painted = _painted.emplace_back(last);
+        painted.firstVertex = static_cast<std::uint32_t>(_vertices.size());
+        const auto from = _lastVertices.begin() + last.firstVertex;
+        _vertices.insert(_vertices.end(), from, from + last.vertexCount);
+        if (last.placement) _placements.Insert(*last.placement);
+        return true;
+    }
+    return false;
+}
+
+void Painter::PaintAnew(const Quad& quad, const Transform& toDevice) {
+    _painted.push_back({.quad = quad, .spriteId = SpriteIdOf(quad)});
+    const std::size_t first = _vertices.size();
+    switch (quad.kind) {
+        case Quad::Kind::Fill: PaintFill(quad, toDevice); break;
+        case Quad::Kind::Sprite: PaintSprite(quad, toDevice); break;
+        case Quad::Kind::NineSlice: PaintNineSlice(quad, toDevice); break;
+        case Quad::Kind::Glyph: PaintGlyph(quad, toDevice); break;
+    }
+    // Read afterwards: the atlas may have been replaced on the way, before any vertex was emitted.
+    Painted& painted = _painted.back();
+    painted.generation = _generation;
+    painted.firstVertex = static_cast<std::uint32_t>(first);
+    painted.vertexCount = static_cast<std::uint32_t>(_vertices.size() - first);
 }
 
 Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
@@ -125,6 +177,8 @@ Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
 
     const bool isAtRest = _lastPlacements.Contains(hash);
     _isSettled = _isSettled && isAtRest;
+    _painted.back().placement = hash;
+    _painted.back().isAtRest = isAtRest;
     return isAtRest ? Fit::Exact : Fit::Near;
 }
 
@@ -232,8 +286,8 @@ void Painter::Feather(const Shape& shape, const Rect& part) {
 }
 
 void Painter::Flush() {
-    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices);
-    _vertices.clear();
+    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), std::span(_vertices).subspan(_flushed));
+    _flushed = _vertices.size();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/painter.h"
 
+#include <optional>
+#include <string_view>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +164,46 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {
 
     EXPECT_EQ(CountOthers(PaintOnce(), RED), 0);
     EXPECT_LE(painter.Rasters().CurrentAtlas().Texture().Size().width, 2048);
+}
+
+TEST_F(PainterTest, AQuadPaintedAgainLooksAsIfPaintedAfresh) {
+    const auto paintedAfresh = [this] {
+        Painter fresh{renderer};
+        fresh.Paint(list);
+        fresh.Paint(list);
+        return renderer.ReadPixels();
+    };
+    // Each flag takes the place of the last in memory, which must not make it taken for that.
+    std::optional<Sprite> flagPlace;
+    SpritePtr flag;
+    const auto raiseFlag = [&](std::string_view fill) {
+        flagPlace.reset();
+        flagPlace.emplace(*platform::SvgImage::Parse(fmt::format(
+            R"(<svg width="20" height="20" fill="{}"><rect width="20" height="20"/></svg>)",
+            fill)));
+        flag = SpritePtr(SpritePtr(), &*flagPlace);
+    };
+    const SpritePtr slab =
+        Svg(R"(<rect width="20" height="20" rx="8"/>)", R"(data-slice="8 8 8 8")");
+    const auto build = [&](Vec2 screen) {
+        list.Reset(screen);
+        list.AddSprite(flag, Transform::From({10.3f, 10.2f}), {{0, 0}, {40, 30}});
+        list.AddNineSlice(slab, {}, {{60.2f, 10.3f}, {120.2f, 50.3f}}, {}, 2);
+        list.AddSolid(Transform::From({40, 90}, 20), Rect::Around({}, {30, 30}), {});
+        list.AddGlyph(U'g', Transform::From({80.3f, 80.2f}), {0, 0}, 31, {});
+    };
+
+    raiseFlag("#f00");
+    build({SIDE, SIDE});
+    PaintAtRest();
+    EXPECT_EQ(PaintOnce(), paintedAfresh()) << "at rest";
+
+    raiseFlag("#0f0");
+    build({SIDE, SIDE});
+    EXPECT_EQ(PaintOnce(), paintedAfresh()) << "with a new sprite";
+
+    build({SIDE / 2, SIDE / 2});
+    EXPECT_EQ(PaintAtRest(), paintedAfresh()) << "in a larger window";
 }
 
 TEST_F(PainterTest, WhatCannotBeSeenDoesNotChangeTheList) {
