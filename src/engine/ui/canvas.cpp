@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <span>
+
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -27,11 +29,36 @@ void ForShownChildren(const SceneObject& object, Visit visit) {
     }
 }
 
-void DrawTree(const SceneObject& object, Look look, DrawList& list) {
-    ForItems(object, [&](const CanvasItem& item) { item.Restyle(look); });
+/// Draws the object and all below it, unless it is not the root and has a canvas of its own. Each
+/// component is cast once, for the casts are most of what the walk costs. The object's items are
+/// kept at the end of `items` meanwhile.
+void DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list,
+              std::vector<CanvasItem*>& items) {
+    const std::size_t first = items.size();
+    for (const auto& component : object.Components()) {
+        if (auto* item = dynamic_cast<CanvasItem*>(component.get())) {
+            if (component->IsEnabled()) items.push_back(item);
+        } else if (!isRoot && dynamic_cast<const Canvas*>(component.get())) {
+            items.resize(first);
+            return;
+        }
+    }
+    const std::span<CanvasItem* const> own(items.begin() + first, items.end());
+    for (const CanvasItem* item : own) {
+        item->Restyle(look);
+    }
+    if (look.tint.a > 0) {
+        for (CanvasItem* item : own) {
+            item->DrawInCanvas(list, look);
+        }
+    }
+    items.resize(first);
     if (look.tint.a <= 0) return;
-    ForItems(object, [&](CanvasItem& item) { item.DrawInCanvas(list, look); });
-    ForShownChildren(object, [&](const SceneObject& child) { DrawTree(child, look, list); });
+
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (child.IsActiveInHierarchy()) DrawTree(child, false, look, list, items);
+    }
 }
 
 void HitTree(SceneObject& object, Vec2 screen, std::vector<Ref<SceneObject>>& hits) {
@@ -81,7 +108,7 @@ const Camera* Canvas::FrontCamera() const {
 }
 
 void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {
-    DrawTree(Owner(), {}, list);
+    DrawTree(Owner(), true, {}, list, _items);
 }
 
 void Canvas::CoverScreen() {

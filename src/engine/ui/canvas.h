@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class CanvasItem;
 
 /// The root of a piece of interface: a rectangle that covers the screen. It draws the objects
 /// below it in scene order, but for those under a canvas of their own.
@@ -45,6 +46,9 @@ protected:
 
 private:
     void CoverScreen();
+
+    /// Room for the items that a walk of the tree has in hand, kept from one frame to the next.
+    std::vector<CanvasItem*> _items;
 };
 
 /// How opaque an interface object is drawn: its own image's or label's alpha, under every group
