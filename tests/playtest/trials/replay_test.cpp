@@ -1,5 +1,9 @@
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/render/display.h"
 #include "playtest/driver/protocol.h"
@@ -10,15 +14,31 @@
 namespace playtest {
 namespace {
 
-using Checksums = std::vector<std::size_t>;
+using Checksums = std::vector<std::uint64_t>;
+
+/// The checksums of `Replay::Play(10, 7)`, a line a frame in hexadecimal. A change that means to
+/// alter what the game does or shows writes them again, with `SPILLWAY_RECORD_REPLAY=1` set in the
+/// long form of the trial, and says why in its message.
+constexpr const char* RECORDED = SPILLWAY_REPLAY_CHECKSUMS;
+constexpr int RECORDED_LEVELS = 10;
+constexpr std::uint64_t RECORDED_SEED = 7;
 
 template <class T>
 void AppendBytes(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+/// FNV-1a, which unlike `std::hash` is the same on every build.
+std::uint64_t Hash(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    return hash;
+}
+
 /// Of all that `playtest` reports and all that is drawn, which includes every particle.
-std::size_t Checksum(Driver& game) {
+std::uint64_t Checksum(Driver& game) {
     std::istringstream command("state");
     std::ostringstream reply;
     Serve(game, command, reply);
@@ -30,7 +50,22 @@ std::size_t Checksum(Driver& game) {
         AppendBytes(bytes, quad.color);
         AppendBytes(bytes, quad.character);
     }
-    return std::hash<std::string>()(bytes);
+    return Hash(bytes);
+}
+
+Checksums ReadRecorded() {
+    std::ifstream file(RECORDED);
+    Checksums checksums;
+    std::uint64_t checksum = 0;
+    while (file >> std::hex >> checksum)
+        checksums.push_back(checksum);
+    return checksums;
+}
+
+void WriteRecorded(const Checksums& checksums) {
+    std::ofstream file(RECORDED);
+    for (const std::uint64_t checksum : checksums)
+        file << fmt::format("{:016x}\n", checksum);
 }
 
 class Replay : public GameFixture {
@@ -58,15 +93,29 @@ protected:
 };
 
 TEST_F(Replay, TheSameSeedAndTouchesGiveTheSameStateInEveryFrame) {
-    const int levels = TrialSize(2, 10);
+    const int levels = TrialSize(2, RECORDED_LEVELS);
 
-    const Checksums first = Play(levels, 7);
-    const Checksums second = Play(levels, 7);
+    const Checksums first = Play(levels, RECORDED_SEED);
+    const Checksums second = Play(levels, RECORDED_SEED);
 
     const auto [differing, other] = std::ranges::mismatch(first, second);
     ASSERT_TRUE(differing == first.end() && other == second.end())
         << "frame " << differing - first.begin() + 1 << " differs";
     Report("levels 1 to {}, twice: {} frames, all identical", levels, first.size());
+
+    if (std::getenv("SPILLWAY_RECORD_REPLAY") && levels == RECORDED_LEVELS) {
+        WriteRecorded(first);
+        Report("wrote {} checksums to {}", first.size(), RECORDED);
+    }
+    // A shorter play is the start of the recorded one, since the touches follow the states.
+    const Checksums recorded = ReadRecorded();
+    ASSERT_LE(first.size(), recorded.size()) << "the recorded play is shorter";
+    const auto [changed, was] = std::ranges::mismatch(first, recorded);
+    EXPECT_EQ(changed, first.end())
+        << "frame " << changed - first.begin() + 1 << " differs from the recorded one";
+    if (changed == first.end()) {
+        Report("they match the first {} of {} recorded frames", first.size(), recorded.size());
+    }
 
     const Checksums otherSeed = Play(1, 8);
     EXPECT_NE(std::ranges::mismatch(otherSeed, first).in1, otherSeed.end())
