@@ -79,7 +79,9 @@ std::string ReadHeaderLine(const std::string& text, int line, Drawing& drawing) 
     } else if (key == "seconds") {
         level.seconds = ReadCount(value, line);
     } else if (key == "frame") {
-        level.frame = ReadFrame(value, line, level);
+        const Frame hint = ReadFrame(value, line, level);
+        level.hintFrame = hint;
+        level.frame = CentredFrame(hint.width, hint.height, level.columns, level.rows);
     } else {
         throw DrawingError(line, fmt::format("unknown key '{}'", key));
     }

@@ -33,10 +33,16 @@ Frame FitFrame(int columns, int rows) {
     while ((rows + 2 * OUTLINE) * CellSize(frame) > ROOM) {
         ++frame.height;
     }
+    return CentredFrame(frame.width, frame.height, columns, rows);
+}
 
-    const double boardCentre = (rows - frame.height) / 2.0;
+Frame CentredFrame(int width, int height, int columns, int rows) {
+    Frame frame{.width = width, .height = height};
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    // The board's centre, from the grid's. The display stands taller than the buttons.
     const double lift = (DISPLAY_HEIGHT - BUTTONS_HEIGHT) / 2 / CellSize(frame);
-    frame.cameraY = std::round((boardCentre + lift) * 100) / 100;
+    frame.cameraX = rounded((columns - width) / 2.0);
+    frame.cameraY = rounded((rows - height) / 2.0 + lift);
     return frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ struct Level {
     int columns = 0;
     int rows = 0;
     Frame frame;
+    /// The frame while the level's tutorial hint shows, when the drawing gives one: the same grid,
+    /// with the board placed clear of the hint. `frame` then centres the board in that grid.
+    std::optional<Frame> hintFrame;
     /// From the bottom row up, each row from the left. Wall names depend on this order, since the
     /// game names a wall after the first of its two cells.
     std::vector<Cell> cells;

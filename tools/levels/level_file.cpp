@@ -63,6 +63,9 @@ std::string LevelFileText(const SolvedLevel& solved) {
         {"size", {{"x", level.frame.width}, {"y", level.frame.height}}},
         {"cameraOffset", {{"x", level.frame.cameraX}, {"y", level.frame.cameraY}, {"z", 0}}},
     };
+    if (const auto& hint = level.hintFrame) {
+        json["hintCameraOffset"] = {{"x", hint->cameraX}, {"y", hint->cameraY}};
+    }
     std::map<Position, Edges> edges = EdgesByCell(level);
     for (const Cell& cell : level.cells) {
         json["cells"].push_back({{"cell", CellJson(cell, edges[cell.position])}});

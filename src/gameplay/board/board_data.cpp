@@ -51,6 +51,7 @@ void BoardLevelData::Describe(engine::RecordFields& fields) {
     fields.Add("size", size);
     fields.Add("background", background);
     fields.Add("cameraOffset", cameraOffset);
+    fields.Add("hintCameraOffset", hintCameraOffset);
     fields.Add("cells", cells);
 }
 

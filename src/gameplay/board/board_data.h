@@ -79,6 +79,8 @@ struct BoardLevelData {
     std::optional<BoardSize> size;  ///< Always present in what `Read` returns.
     std::string background;
     engine::Vec3 cameraOffset{};
+    /// Where the camera looks instead while the level's tutorial hint shows.
+    std::optional<engine::Vec2> hintCameraOffset;
     std::vector<BoardCellWrapper> cells;
 
     /// Throws `engine::RecordError`, with the reason, for a text that no board can be built from.

@@ -57,8 +57,10 @@ engine::Routine CameraAdjustor::Fit(Core::Board::LevelDataPtr levelData) {
     }
 
     mainCam->orthographicSize = starterSize;
-    const float depth = mainCam->Owner().Position().z;
-    mainCam->Owner().SetPosition(levelData->cameraOffset + engine::Vec3(0, 0, depth));
+    const engine::Vec3& offset = levelData->cameraOffset;
+    const engine::Vec2 look =
+        roomForHint ? levelData->hintCameraOffset.value_or(engine::Vec2(offset)) : offset;
+    mainCam->Owner().SetPosition({look, mainCam->Owner().Position().z + offset.z});
     if (waitDuration > 0) co_await engine::Delay(waitDuration);
 
     const engine::Vec2 padded = engine::Vec2(size.x, size.y) + 2 * padding;

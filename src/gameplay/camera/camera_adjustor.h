@@ -26,6 +26,9 @@ public:
     float starterSize = 15;
     float waitDuration = 1;
     float animationDuration = 0.5f;
+    /// This play shows a tutorial hint, so a level that keeps room for one is framed for it. It is
+    /// read as each fit starts.
+    bool roomForHint = false;
 
 protected:
     void OnEnable() override;

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "engine/scene/world.h"
 #include "foundation/saved_record.h"
+#include "gameplay/camera/camera_adjustor.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/progress/game_level_manager.h"
 #include "presentation/tutorial/base_game_tut.h"
@@ -35,6 +37,10 @@ void GameLevelTutorialAssigner::AttachTutorial(int currentLevel) {
         AbandonRunner();
 
         const TutorialStepPtr step = StepDueAt(currentLevel);
+        // The board is built after this, and framed clear of the hint only when there is one.
+        if (auto* camera = engine::World::Get().Find<Utils::CameraAdjustor>()) {
+            camera->roomForHint = step != nullptr;
+        }
         if (!step) return;
         HighlightHandler::Instance();  // Makes sure that there is one for the step to use.
         _runner = Owner().Add<BaseGameTut>();

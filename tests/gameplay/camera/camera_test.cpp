@@ -42,6 +42,28 @@ TEST_F(BoardCamera, WaitsThenEasesToTheSmallestViewThatShowsTheBoard) {
     EXPECT_THAT(heard, ElementsAre("fitted"));
 }
 
+TEST_F(BoardCamera, LooksWhereTheLevelSaysForAHintOnlyWhileOneShows) {
+    constexpr std::string_view WITH_HINT = R"({"moveCount":1,"size":{"x":5,"y":7},
+        "cameraOffset":{"x":1,"y":2},"hintCameraOffset":{"x":3,"y":-4}})";
+    constexpr std::string_view WITHOUT = R"({"moveCount":1,"size":{"x":5,"y":7},
+        "cameraOffset":{"x":1,"y":2}})";
+    const struct {
+        std::string_view level;
+        bool hint;
+        Vec3 at;
+    } plays[] = {
+        {WITH_HINT, false, {1, 2, 0}},
+        {WITH_HINT, true, {3, -4, 0}},
+        {WITHOUT, true, {1, 2, 0}},
+    };
+    for (const auto& play : plays) {
+        adjustor.roomForHint = play.hint;
+        LoadText(play.level);
+        RunSeconds(2);
+        EXPECT_EQ(Position(), play.at) << play.level << play.hint;
+    }
+}
+
 TEST_F(BoardCamera, AFitThatFailsWarnsAndLeavesTheZoomLocked) {
     zoom.SetDefaultView(10);
     Load("", 1, {0, 7});

@@ -128,6 +128,53 @@ TEST_F(Tutorial, ANewcomerIsTaughtOverEightLevelsAndOnlyTheTapIsTaughtAgain) {
     }
 }
 
+TEST_F(Tutorial, TheBoardMakesRoomForTheBubbleOnlyWhenItsHintShows) {
+    const auto boardExtent = [] {
+        std::vector<float> ys;
+        for (const WallState& wall : Now().walls)
+            ys.push_back(wall.at.y);
+        const auto [low, high] = std::ranges::minmax(ys);
+        return std::pair{low, high};
+    };
+    constexpr auto LEARNT =
+        R"({"completedStep":[],"completedSteps":["FirstTutorialStep","PortalTutorialStep"]})";
+    const struct {
+        int level;
+        bool learnt;
+        bool hinted;
+    } plays[] = {
+        // The tap is taught on every play of the first level.
+        {1, false, true},
+        {1, true, true},
+        {8, false, true},
+        {8, true, false},
+        // The portal board again, once the levels have come round.
+        {33, true, false},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(fmt::format("level {}, learnt {}", play.level, play.learnt));
+        Quit();
+        StoreLevel(play.level);
+        StoreText("UserTutorialData", play.learnt ? LEARNT : "{}");
+        Start();
+        RunSeconds(1);
+        ASSERT_EQ(Now().Shows("TextChat"), play.hinted);
+
+        const auto [bottom, top] = boardExtent();
+        if (play.hinted) {
+            const engine::Rect chat = Now().Widget("TextChat").rect;
+            EXPECT_TRUE(chat.max.y < bottom || chat.min.y > top)
+                << "the bubble spans " << chat.min.y << " to " << chat.max.y << " and the board "
+                << bottom << " to " << top;
+        } else {
+            const float below = Now().Widget("ZoomButtons").rect.max.y;
+            const float above = Now().Widget("StatusPanel").rect.min.y;
+            const float off = ((bottom + top) - (below + above)) / 2 / (above - below);
+            EXPECT_LT(std::abs(off), 0.05f) << "the board stands off the middle by " << off;
+        }
+    }
+}
+
 TEST_F(Tutorial, TheZoomButtonsCompleteTheZoomStepToo) {
     StoreLevel(5);
     Start();

@@ -38,7 +38,8 @@ TEST(LevelCompiler, WritesTheFileThatTheGameReads) {
     EXPECT_EQ(nlohmann::json::parse(LevelFileText(Compile(SampleWith("moves: 2", "moves: 3")))),
               nlohmann::json::parse(R"({
         "moveCount": 3, "minMove": 2, "difficulty": 1, "duration": 45,
-        "size": {"x": 3, "y": 4}, "cameraOffset": {"x": 0, "y": 0.25, "z": 0},
+        "size": {"x": 3, "y": 4}, "cameraOffset": {"x": 0, "y": -0.71, "z": 0},
+        "hintCameraOffset": {"x": 0, "y": 0.25},
         "cells": [
           {"cell": {"x": 0, "y": 0, "cellStatus": 1, "edges": {"T": 0, "D": 1, "L": 0, "R": 1}}},
           {"cell": {"x": 1, "y": 0, "cellStatus": 0, "edges": {"T": 0, "D": 2, "L": 1, "R": 0}}},

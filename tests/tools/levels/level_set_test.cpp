@@ -38,11 +38,10 @@ constexpr Screen NINE_BY_SIXTEEN{1080, 1920};
 constexpr Screen SCREENS[] = {NINE_BY_SIXTEEN, {1080, 2400}, {1440, 1920}};
 constexpr Box TUTORIAL_BUBBLE{-250, -425, 250, -275};
 
-/// Where the fitted camera shows the whole board, with its outline.
-Box BoardOn(const Screen& screen, const Level& level) {
+/// Where the camera, fitted to `frame`, shows the whole board, with its outline.
+Box BoardOn(const Screen& screen, const Level& level, const Frame& frame) {
     constexpr double PADDING = 0.5;
     constexpr double OUTLINE = 0.15;
-    const Frame& frame = level.frame;
     const double aspect = screen.width / screen.height;
     const double cameraSize =
         std::max((frame.height + 2 * PADDING) / 2, (frame.width + 2 * PADDING) / (2 * aspect));
@@ -86,13 +85,15 @@ TEST_P(EveryLevel, IsWinnableAndAsHardAsItSays) {
 TEST_P(EveryLevel, StandsClearOfTheDisplayAndFillsTheWidth) {
     EXPECT_LE(level.columns, std::min(13, level.frame.width));
     EXPECT_LE(level.rows, std::min(16, level.frame.height));
-    for (const Screen& screen : SCREENS) {
-        const Box board = BoardOn(screen, level);
-        EXPECT_LT(board.top, screen.height / 2 - 420);
-        EXPECT_GT(board.bottom, -screen.height / 2 + 210);
-        EXPECT_LT(std::max(-board.left, board.right), screen.width / 2);
+    for (const Frame& frame : {level.frame, level.hintFrame.value_or(level.frame)}) {
+        for (const Screen& screen : SCREENS) {
+            const Box board = BoardOn(screen, level, frame);
+            EXPECT_LT(board.top, screen.height / 2 - 420);
+            EXPECT_GT(board.bottom, -screen.height / 2 + 210);
+            EXPECT_LT(std::max(-board.left, board.right), screen.width / 2);
+        }
     }
-    const Box board = BoardOn(NINE_BY_SIXTEEN, level);
+    const Box board = BoardOn(NINE_BY_SIXTEEN, level, level.frame);
     EXPECT_GT(board.right - board.left, 0.85 * NINE_BY_SIXTEEN.width);
 }
 
@@ -162,8 +163,10 @@ TEST(LevelSet, LetsThePortalLessonLeadFromWaterToTheEntrance) {
 TEST(LevelSet, KeepsTheTapAndPortalLessonsClearOfTheirBubble) {
     for (const int number : {1, 8}) {
         const Level level = LoadLevel(number).level;
+        ASSERT_TRUE(level.hintFrame) << number;
         for (const Screen& screen : SCREENS) {
-            EXPECT_FALSE(BoardOn(screen, level).Overlaps(TUTORIAL_BUBBLE)) << number;
+            EXPECT_FALSE(BoardOn(screen, level, *level.hintFrame).Overlaps(TUTORIAL_BUBBLE))
+                << number;
         }
     }
 }
