@@ -67,6 +67,13 @@ constexpr float TEXT_LOGO = 190;
 
 constexpr Color CELL_LIGHT = Color::Rgb(0xFFF8EC);
 constexpr Color CELL_DARK = Color::Rgb(0xF9EDD7);
+/// The face of a breakable wall's bar, as its picture paints it.
+constexpr Color WALL_FACE = ORANGE.face;
+/// On water of nearly the bars' own colour, each breakable wall stands in a rim of the floor's
+/// cream, this many cells wide. Where the widest boards show their cells smallest that is 2.7
+/// pixels, which the bar's own pale edge makes two whole pixels of cream wherever it falls.
+constexpr Color WALL_RIM = CELL_LIGHT;
+constexpr float WALL_RIM_WIDTH = 0.07f;
 constexpr Color BOARD_SHADOW = Color::Rgb(0xAFC3E4);
 constexpr Color GLINT = WHITE.WithAlpha(0.35f);
 constexpr Color FOAM = WHITE.WithAlpha(0.8f);
@@ -84,6 +91,7 @@ enum : int {
     GLINT,
     PORTAL,
     SPIRAL,
+    WALL_RIM,
     WALL,
     UNBREAKABLE_WALL,
     BADGE,

@@ -95,8 +95,8 @@ void AddBoard(SceneObject& scene) {
     walls.unbreakabbleWallPrefab = engine::MakeTemplate("UnbreakableWall", BuildUnbreakableWall);
 
     board.Add<BreakInputHandle>();
-    BoardGenerator::OnCompleteGenerateBoard.Add(&board,
-                                                [&cells](auto, const auto&) { DressBoard(cells); });
+    BoardGenerator::OnCompleteGenerateBoard.Add(
+        &board, [&cells, &walls](auto, const auto&) { DressBoard(cells, walls); });
 }
 
 void AddSplashPool(SceneObject& scene) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gameplay/board/board_cell_generator.h"
+#include "gameplay/board/board_wall_generator.h"
 #include "gameplay/board/portal.h"
 #include "scenes/board/world_sprite.h"
 #include "scenes/theme.h"
@@ -12,6 +13,7 @@ namespace scenes {
 namespace {
 
 using Core::Board::Cell;
+using Core::Board::Wall;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
@@ -77,9 +79,34 @@ void DressExit(SceneObject& cell, const Mark& mark) {
     ShowSprite(exit.AddChild("Mark"), mark.shape, Vec2(0.34f), depth, mark.color);
 }
 
+/// Whether a bar's face would all but vanish on this water, whose colour it nearly shares.
+bool HidesWalls(Color water) {
+    const Color step = water - theme::WALL_FACE;
+    return step.r * step.r + step.g * step.g + step.b * step.b < 0.35f * 0.35f;
+}
+
+/// Sets each breakable wall in a rim of cream, under every bar, so that the bars that meet at a
+/// corner still join. It hangs under the wall, and breaks with it.
+void RimWalls(const Core::Board::BoardWallGenerator& walls) {
+    for (const engine::Ref<Wall>& wall : walls.WallObjects()) {
+        if (wall->Type() != Core::Board::WallType::Normal) continue;
+        const auto* bar = wall->Owner().Get<engine::SpriteRenderer>();
+        if (!bar) continue;
+        const Vec2 size = bar->size + Vec2(2 * theme::WALL_RIM_WIDTH);
+        AddPill(wall->Owner().AddChild("Rim"), size, size.y / 2, order::WALL_RIM, theme::WALL_RIM);
+    }
+}
+
 }  // namespace
 
-void DressBoard(const Core::Board::BoardCellGenerator& cells) {
+void DressBoard(const Core::Board::BoardCellGenerator& cells,
+                const Core::Board::BoardWallGenerator& walls) {
+    const auto board = cells.ActiveCells();
+    if (!board.empty() && board.front()->waterSprite) {
+        const auto* water = board.front()->waterSprite->Get<engine::SpriteRenderer>();
+        if (water && HidesWalls(water->color)) RimWalls(walls);
+    }
+
     std::size_t portals = 0;
     for (const engine::Ref<Cell>& cell : cells.ActiveCells()) {
         SceneObject& object = cell->Owner();
