@@ -16,10 +16,10 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/typeface.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings.h"
 #include "engine/tasks/scheduler.h"
-#include "engine/text/typeface.h"
 #include "engine/tween/tween_player.h"
 #include "engine/ui/pointers.h"
 

@@ -6,8 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/typeface.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/typeface.h"
 #include "fuzz/fuzzer.h"
 
 namespace fuzz {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "engine/assets/asset.h"
+#include "engine/core/asset.h"
 
 namespace engine {
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/assets/asset_catalogue.h"
-#include "engine/render/sprite.h"
 #include "engine/store/record.h"
 
 namespace engine {
@@ -21,13 +20,6 @@ public:
         ReadJson(bytes, *asset);
         return asset;
     }
-};
-
-/// A field that holds a sprite names it by its path, as `LoadSprite` takes it.
-template <>
-struct StringForm<SpritePtr> {
-    static SpritePtr Read(const std::string& path);
-    static std::string Write(const SpritePtr& sprite);
 };
 
 /// A field that holds another asset names it by its address, and is loaded with the record.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/assets/asset.h"
+#include "engine/core/asset.h"
 #include "engine/tasks/task.h"
 
 namespace engine {

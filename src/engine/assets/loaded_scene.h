@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "engine/core/asset.h"
 #include "engine/core/ref.h"
 #include "engine/scene/scene_object.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/assets/asset.h"
+#include "engine/core/asset.h"
 #include "platform/sound.h"
 
 namespace engine {

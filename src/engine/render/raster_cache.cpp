@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/render/sprite.h"
-#include "engine/text/typeface.h"
+#include "engine/render/typeface.h"
 
 namespace engine {
 namespace {

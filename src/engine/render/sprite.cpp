@@ -44,4 +44,12 @@ SpritePtr LoadSprite(std::string_view path) {
     return SpriteLibrary::Get().Load(path);
 }
 
+SpritePtr StringForm<SpritePtr>::Read(const std::string& path) {
+    return path.empty() ? nullptr : LoadSprite(path);
+}
+
+std::string StringForm<SpritePtr>::Write(const SpritePtr& sprite) {
+    return SpriteLibrary::Get().PathOf(sprite);
+}
+
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/core/math.h"
+#include "engine/store/record.h"
 #include "platform/video/bitmap.h"
 #include "platform/video/svg_image.h"
 
@@ -56,5 +58,12 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 /// `LoadSprite("hud/coin")` is art/hud/coin.svg, read once. A sprite that is missing or broken is
 /// logged once and gives null.
 SpritePtr LoadSprite(std::string_view path);
+
+/// A stored field that holds a sprite names it by its path, as `LoadSprite` takes it.
+template <>
+struct StringForm<SpritePtr> {
+    static SpritePtr Read(const std::string& path);
+    static std::string Write(const SpritePtr& sprite);
+};
 
 }  // namespace engine

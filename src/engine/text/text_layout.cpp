@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/render/draw_list.h"
-#include "engine/text/typeface.h"
+#include "engine/render/typeface.h"
 #include "engine/text/utf8.h"
 
 namespace engine {

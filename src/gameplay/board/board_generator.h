@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/asset.h"
+#include "engine/core/asset.h"
 #include "engine/events/event.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/task.h"

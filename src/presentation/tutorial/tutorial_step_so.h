@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/asset.h"
+#include "engine/core/asset.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 

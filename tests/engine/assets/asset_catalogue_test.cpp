@@ -3,6 +3,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "support/assets_fixture.h"
 

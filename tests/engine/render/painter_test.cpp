@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "engine/text/typeface.h"
+#include "engine/render/typeface.h"
 #include "platform/video/window.h"
 
 namespace engine {

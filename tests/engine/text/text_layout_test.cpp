@@ -5,7 +5,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
-#include "engine/text/typeface.h"
+#include "engine/render/typeface.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
