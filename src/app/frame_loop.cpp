@@ -51,6 +51,7 @@ bool FrameLoop::ForwardEvents() {
             case Kind::FingerDown: input.Press(event.finger, {event.x, event.y}); break;
             case Kind::FingerMove: input.Move(event.finger, {event.x, event.y}); break;
             case Kind::FingerUp: input.Lift(event.finger); break;
+            case Kind::FingerCancel: input.Cancel(event.finger); break;
             case Kind::Text: input.Type(event.text); break;
             case Kind::Backspace: input.Type({&engine::Input::BACKSPACE, 1}); break;
             case Kind::Enter: input.Type({&engine::Input::ENTER, 1}); break;

@@ -46,6 +46,19 @@ bool NeedsRepaint(const SDL_WindowEvent& event) {
            event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN;
 }
 
+/// A finger that is down when the window loses the focus or goes out of sight, or when the game is
+/// sent to the background, may never be lifted where the game can see it, and whatever it lifts
+/// later was not aimed at the game.
+bool LosesTheFingers(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND) {
+        return true;
+    }
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const std::uint8_t change = event.window.event;
+    return change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED ||
+           change == SDL_WINDOWEVENT_HIDDEN;
+}
+
 /// The events that involve no finger.
 std::optional<WindowEvent> Translate(const SDL_Event& event) {
     std::optional<Kind> kind;
@@ -149,6 +162,7 @@ bool Window::IsMinimised() const {
 
 std::vector<WindowEvent> Window::TakeEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (LosesTheFingers(event)) CancelFingers();
         const std::optional<Kind> phase = FingerPhase(event);
         if (!phase) {
             if (auto translated = Translate(event)) _events.push_back(std::move(*translated));
@@ -166,6 +180,13 @@ std::vector<WindowEvent> Window::TakeEvents() {
 
 void Window::WaitForEvents(std::chrono::milliseconds timeout) const {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+}
+
+void Window::CancelFingers() {
+    for (std::size_t finger = 0; finger < _fingers.size(); ++finger) {
+        if (!std::exchange(_fingers[finger], std::nullopt)) continue;
+        _events.push_back({.kind = Kind::FingerCancel, .finger = static_cast<int>(finger)});
+    }
 }
 
 void Window::OnMouse(Kind kind, int x, int y) {

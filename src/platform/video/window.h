@@ -56,6 +56,8 @@ private:
 
     void Create(const std::string& title, PixelSize size, std::uint32_t flags);
     PixelSize CurrentSize() const;
+    /// Lets go of every finger that is down, so that nothing more is reported of any of them.
+    void CancelFingers();
     /// `x` and `y` are fractions of the window, from its top left corner.
     void OnPointer(WindowEvent::Kind kind, Pointer pointer, float x, float y);
     void OnMouse(WindowEvent::Kind kind, int x, int y);

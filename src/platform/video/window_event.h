@@ -9,6 +9,9 @@ struct WindowEvent {
         FingerDown,
         FingerMove,
         FingerUp,
+        /// The finger was still down when the window lost the player's attention: nothing it
+        /// began is finished, and its lift, when it comes, is not reported.
+        FingerCancel,
         Text,
         Backspace,
         Enter,

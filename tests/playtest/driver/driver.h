@@ -39,6 +39,8 @@ public:
     explicit Driver(const engine::RuntimeConfig& config);
 
     void RunFrames(int count = 1);
+    /// For a loop of another's, such as the window's.
+    engine::Runtime& Runtime() { return *_runtime; }
     /// Quits early, so that what the game logs on its way out can still be taken.
     void Quit() { _runtime.reset(); }
 
