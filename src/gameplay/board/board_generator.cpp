@@ -1,5 +1,6 @@
 #include "gameplay/board/board_generator.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/log/log.h"
@@ -14,6 +15,23 @@ namespace Core::Board {
 namespace {
 
 namespace log = engine::log;
+
+/// Null, after the error is logged, when there is no such file. It runs to its end whatever becomes
+/// of the generator that asked for it.
+engine::Task<std::shared_ptr<engine::TextAsset>> LoadLevelFile(int index) {
+    const std::string address = fmt::format("Level {}", index);
+    std::shared_ptr<engine::TextAsset> file;
+    try {
+        auto& loader = Game::Scripts::Utils::AddressableLoader::Instance();
+        file = co_await loader.LoadAssetAsync<engine::TextAsset>(address);
+    } catch (const std::exception&) {
+        file = nullptr;  // A shared load has failed, and whoever began it has said why.
+    }
+    if (!file) {
+        log::Error("[BoardGenerator] Could not load level JSON asset for level index {}!", index);
+    }
+    co_return file;
+}
 
 void DestroyChildren(const engine::SceneObject& root) {
     // By index: a child that is being destroyed already stays until that is over.
@@ -54,21 +72,9 @@ void BoardGenerator::NextLevel() {
 engine::Task<> BoardGenerator::LoadAndGenerateLevelAsync(int index) {
     levelIndex = index;
     const engine::Ref<BoardGenerator> self = this;
-    const std::string address = fmt::format("Level {}", index);
-
-    std::shared_ptr<engine::TextAsset> file;
-    try {
-        auto& loader = Game::Scripts::Utils::AddressableLoader::Instance();
-        file = co_await loader.LoadAssetAsync<engine::TextAsset>(address);
-    } catch (const std::exception&) {
-        file = nullptr;  // A shared load has failed, and whoever began it has said why.
-    }
-
-    if (!file) {
-        log::Error("[BoardGenerator] Could not load level JSON asset for level index {}!", index);
-    } else if (self) {
-        BuildLevel(*file);
-    }
+    const auto loading = LoadLevelFile(index);
+    const std::shared_ptr<engine::TextAsset> file = co_await loading;
+    if (file && self) BuildLevel(*file);
 }
 
 void BoardGenerator::BuildLevel(const engine::TextAsset& file) {

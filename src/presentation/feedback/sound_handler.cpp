@@ -1,6 +1,8 @@
 #include "presentation/feedback/sound_handler.h"
 
 #include <exception>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/assets/asset_catalogue.h"
@@ -22,6 +24,18 @@ engine::Task<SoundHandler::ClipPtr> LoadClip(std::string name) {
                              error.what());
     }
     co_return nullptr;
+}
+
+/// Hands each clip labelled `label` to `keep` as it arrives. It runs to its end whatever becomes of
+/// the handler that asked for it.
+engine::Task<> LoadLabelled(std::string label, std::function<void(SoundHandler::ClipPtr)> keep) {
+    try {
+        AssetCatalogue& catalogue = AssetCatalogue::Get();
+        const auto loading = catalogue.LoadAll<AudioClip>(catalogue.AddressesLabelled(label), keep);
+        co_await loading;
+    } catch (const std::exception& error) {
+        engine::log::Warning("Failed to preload sounds: {}", error.what());
+    }
 }
 
 }  // namespace
@@ -68,17 +82,9 @@ void SoundHandler::OnSoundVolumeChangeCallback(float volume) {
 }
 
 engine::Task<> SoundHandler::Preload() {
-    const auto keep = [self = engine::Ref(this)](const ClipPtr& clip) {
+    return LoadLabelled("GameSound", [self = engine::Ref(this)](const ClipPtr& clip) {
         if (self && clip) self->dicCacheAudioClips[clip->name] = clip;
-    };
-    try {
-        AssetCatalogue& catalogue = AssetCatalogue::Get();
-        const auto loading =
-            catalogue.LoadAll<AudioClip>(catalogue.AddressesLabelled("GameSound"), keep);
-        co_await loading;
-    } catch (const std::exception& error) {
-        engine::log::Warning("Failed to preload sounds: {}", error.what());
-    }
+    });
 }
 
 engine::Task<SoundHandler::ClipPtr> SoundHandler::GetAudioClipByNameAsync(std::string name) {
