@@ -10,7 +10,13 @@ Routine Routine::promise_type::get_return_object() {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    log::Exception(std::current_exception());
+    try {
+        throw;
+    } catch (const Cancelled&) {
+        // An awaited task was cancelled or ended with its owner: no failure of the routine.
+    } catch (...) {
+        log::Exception(std::current_exception());
+    }
     run->Stop();
 }
 

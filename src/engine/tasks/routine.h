@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tasks/task.h"
 #include "engine/tasks/wait.h"
 #include "engine/tasks/wait_list.h"
 
@@ -16,8 +17,10 @@ class RoutineRun;
 /// wait, and it stops when the component's object is deactivated or destroyed, so `this` is always
 /// good inside it.
 ///
-/// It can await a `Wait`, or another routine, which then runs to its end. An exception is logged
-/// and ends the whole run. Take parameters by value, and never write one as a capturing lambda.
+/// It can await a `Wait`; another routine, which then runs to its end; or a task, which it does not
+/// own: when the routine stops, the task goes on. An exception is logged and ends the whole run;
+/// an awaited task that is cancelled, or ends with its own owner, ends it quietly. Take parameters
+/// by value, and never write one as a capturing lambda.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -29,6 +32,8 @@ public:
 
         std::suspend_always await_transform(Wait wait);
         std::suspend_always await_transform(Routine&& inner);
+        template <class T>
+        auto await_transform(const Task<T>& task);
 
         RoutineRun* run = nullptr;
     };
@@ -67,6 +72,21 @@ private:
     bool _advancing = false;
     bool _stopped = false;
 };
+
+template <class T>
+auto Routine::promise_type::await_transform(const Task<T>& task) {
+    struct Awaiter {
+        bool await_ready() const { return task.IsDone(); }
+        void await_suspend(std::coroutine_handle<> /*routine*/) {
+            run->_wait = task.OnDone([waiting = run] { waiting->Advance(); });
+        }
+        T await_resume() const { return task.Result(); }
+
+        Task<T> task;
+        RoutineRun* run;
+    };
+    return Awaiter{task, run};
+}
 
 /// Refers to a started routine without keeping it alive. The default refers to none.
 class RoutineHandle {

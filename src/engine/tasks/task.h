@@ -3,12 +3,14 @@
 #include <concepts>
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task_state.h"
 #include "engine/tasks/wait.h"
 
@@ -17,17 +19,31 @@ namespace engine {
 /// A result that comes later, and the coroutine that makes it.
 ///
 /// The coroutine runs at once up to its first wait and then owns itself: dropping the `Task` does
-/// not stop it, only its token does. So a member task either waits with its component's
-/// `Lifetime()` or holds a `Ref` and tests it after each wait. Take parameters by value, and never
-/// write one as a capturing lambda: both dangle.
+/// not stop it. A member task of a component is bound to it: each of its waits throws `Cancelled`
+/// when the component is destroyed, so `this` is good after every `co_await`, and a `catch` of
+/// every `std::exception` around a wait must let `Cancelled` through. What it awaits goes on for
+/// whoever else awaits it. A task that is no member (strictly: whose first parameter is no
+/// component) ends only by the tokens that it waits with. Take parameters by value, and never write
+/// one as a capturing lambda: both dangle.
 ///
-/// Any number of tasks may await one `Task`. A failure that none of them sees is logged.
+/// Any number of tasks and routines may await one `Task`. A failure that none of them sees is
+/// logged.
 template <class T = void>
 class [[nodiscard]] Task {
     using State = detail::TaskResult<T>;
 
 public:
     struct promise_type : detail::TaskReturn<T> {
+        promise_type() = default;
+
+        /// The object of a member coroutine comes first among its parameters. A const member has a
+        /// const one, and some compilers deduce a reference.
+        template <class Owner, class... Parameters>
+        requires detail::TaskOwner<std::remove_cvref_t<Owner>>
+        explicit promise_type(Owner& owner, Parameters&... /*parameters*/) {
+            this->BindTo(const_cast<std::remove_cvref_t<Owner>&>(owner).Lifetime());
+        }
+
         Task get_return_object() {
             auto state = std::make_shared<State>();
             this->Begin(std::coroutine_handle<promise_type>::from_promise(*this), state);
@@ -47,21 +63,38 @@ public:
     /// Says that the task is meant to run on with nobody waiting for it.
     void Forget() const {}
 
-    auto operator co_await() const {
-        struct Awaiter {
-            explicit Awaiter(Task awaited) : task(std::move(awaited)) {}
-
-            bool await_ready() const { return task.IsDone(); }
-            void await_suspend(std::coroutine_handle<> waiter) {
-                ticket = task._state->waiters.Add(waiter);
-            }
-            T await_resume() const { return task.Result(); }
-
-            Task task;
-            Ticket ticket;
-        };
-        return Awaiter(*this);
+    /// Runs `wake` when the task ends, provided the ticket is still held.
+    [[nodiscard]] Ticket OnDone(std::function<void()> wake) const {
+        return _state->waiters.Add(std::move(wake));
     }
+
+    class [[nodiscard]] Awaiter {
+    public:
+        explicit Awaiter(Task awaited) : _task(std::move(awaited)) {}
+
+        /// Set by the task that awaits it. Its end leaves the awaited task running.
+        void EndWith(CancellationToken owner) { _owner = std::move(owner); }
+
+        bool await_ready() const { return _owner.IsCancelled() || _task.IsDone(); }
+        void await_suspend(std::coroutine_handle<> waiter) {
+            _done = _task.OnDone(waiter);
+            _ownerEnded = _owner.OnCancel(waiter);
+        }
+        T await_resume() {
+            _done.reset();
+            _ownerEnded.reset();
+            if (_owner.IsCancelled()) throw Cancelled();
+            return _task.Result();
+        }
+
+    private:
+        Task _task;
+        CancellationToken _owner;
+        Ticket _done;
+        Ticket _ownerEnded;
+    };
+
+    Awaiter operator co_await() const { return Awaiter(*this); }
 
 private:
     template <class>

@@ -16,12 +16,14 @@ CancellableWait::CancellableWait(Wait wait, CancellationToken token)
 void CancellableWait::await_suspend(std::coroutine_handle<> task) {
     _due = Scheduler::Get().Add(_wait, task);
     _cancelled = _token.OnCancel(task);
+    _ownerEnded = _owner.OnCancel(task);
 }
 
 void CancellableWait::await_resume() {
     _due.reset();
     _cancelled.reset();
-    if (_token.IsCancelled()) throw Cancelled();
+    _ownerEnded.reset();
+    if (_token.IsCancelled() || _owner.IsCancelled()) throw Cancelled();
 }
 
 CancellableWait Delay(float seconds, CancellationToken token) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <utility>
 
 #include "engine/tasks/cancellation.h"
 
@@ -20,20 +21,26 @@ struct Wait {
     CancellableWait operator co_await() const;
 };
 
-/// A `Wait` that throws `Cancelled` as soon as its token is cancelled.
+/// A `Wait` that throws `Cancelled` as soon as its token, or the owner of the task that waits, is
+/// cancelled.
 class [[nodiscard]] CancellableWait {
 public:
     CancellableWait(Wait wait, CancellationToken token);
 
-    bool await_ready() const { return _token.IsCancelled(); }
+    /// Set by the task that awaits it.
+    void EndWith(CancellationToken owner) { _owner = std::move(owner); }
+
+    bool await_ready() const { return _token.IsCancelled() || _owner.IsCancelled(); }
     void await_suspend(std::coroutine_handle<> task);
     void await_resume();
 
 private:
     Wait _wait;
     CancellationToken _token;
+    CancellationToken _owner;
     Ticket _due;
     Ticket _cancelled;
+    Ticket _ownerEnded;
 };
 
 constexpr float Milliseconds(int count) {

@@ -1,6 +1,11 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/load_handle.h"
 #include "engine/core/clock.h"
 #include "engine/tasks/task.h"
 #include "support/engine_fixture.h"
@@ -12,6 +17,56 @@ using support::Lines;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// A component whose member tasks write down what they live to see.
+class Worker : public Component {
+public:
+    Worker(std::string name, Lines& notes) : _name(std::move(name)), _notes(notes) {}
+
+    Task<> Sleep(float seconds) {
+        co_await Delay(seconds);
+        Note("slept");
+    }
+
+    Task<> SleepUnlessCancelled(float seconds, CancellationToken token) const {
+        co_await Delay(seconds, token);
+        Note("slept");
+    }
+
+    Task<> Await(Task<int> task) {
+        const int answer = co_await task;
+        Note("got " + std::to_string(answer));
+    }
+
+    Task<> Load(Loading<TextAsset> loading) {
+        const auto asset = co_await loading;
+        Note("loaded " + asset->text);
+    }
+
+    Task<> AwaitThenEnd(Task<int> task, Ref<Component> other) {
+        co_await task;
+        other->Owner().DestroyNow();
+        Note("ended the other");
+    }
+
+    Task<> EndThenAwait(Task<int> task) {
+        Owner().DestroyNow();
+        co_await task;
+        Note("went on");
+    }
+
+    Task<> EndThenSleep() {
+        Owner().DestroyNow();
+        co_await NextFrame();
+        Note("went on");
+    }
+
+private:
+    void Note(const std::string& what) const { _notes.push_back(_name + " " + what); }
+
+    std::string _name;
+    Lines& _notes;
+};
 
 class Coroutines : public support::EngineFixture {
 protected:
@@ -63,6 +118,19 @@ protected:
         co_await never;
         ++*value;
     }
+
+    Routine AwaitInRoutine(std::string name, Task<int> task) {
+        const int answer = co_await task;
+        Note(name + " " + std::to_string(answer));
+        co_await Pause(name + " goes on", 0);
+    }
+
+    Routine AwaitFailure(Task<> task) {
+        co_await task;
+        Note("went on");
+    }
+
+    Worker& Hire(std::string name) { return Spawn<Worker>(std::move(name), notes); }
 
     Component& host = Spawn<Component>();
     Lines notes;
@@ -167,6 +235,109 @@ TEST_F(Coroutines, ATaskThatNeverEndsIsFreedAtQuit) {
 
     EXPECT_EQ(value.use_count(), 1);
     EXPECT_EQ(*value, 0);
+}
+
+TEST_F(Coroutines, EachWaitOfAMemberTaskEndsWithItsComponentAndNoOtherWaiter) {
+    const Task<int> answer = Answer(0.5f, {});
+    CompletionSource<int> source;
+    const Loading<TextAsset> loading(LoadHandle([] { return TextAsset::Decode("level"); }));
+    CancellationSource never;
+    const std::vector<std::pair<std::string, std::function<Task<>(Worker&)>>> waits = {
+        {"a delay", [](Worker& worker) { return worker.Sleep(0.5f); }},
+        {"a delay with a token",
+         [&](Worker& worker) { return worker.SleepUnlessCancelled(0.5f, never.Token()); }},
+        {"a task", [&](Worker& worker) { return worker.Await(answer); }},
+        {"a completion source", [&](Worker& worker) { return worker.Await(source.GetTask()); }},
+        {"a load", [&](Worker& worker) { return worker.Load(loading); }},
+    };
+
+    for (const auto& [wait, start] : waits) {
+        SCOPED_TRACE(wait);
+        Worker& doomed = Hire("doomed");
+        const Task<> ended = start(doomed);
+        start(Hire(wait)).Forget();
+        ASSERT_FALSE(ended.IsDone());
+
+        doomed.Owner().DestroyNow();
+
+        ASSERT_TRUE(ended.IsDone());
+        EXPECT_THROW(ended.Result(), Cancelled);
+    }
+    RunSeconds(1);
+    source.Complete(1);
+
+    EXPECT_THAT(notes, testing::UnorderedElementsAre("a delay slept", "a delay with a token slept",
+                                                     "a task got 42", "a completion source got 1",
+                                                     "a load loaded level"));
+    EXPECT_FALSE(never.Token().IsCancelled());
+}
+
+TEST_F(Coroutines, AMemberTaskNeverGoesOnWithoutItsComponent) {
+    CompletionSource<int> source;
+    Worker& first = Hire("first");
+    Worker& second = Hire("second");
+    first.AwaitThenEnd(source.GetTask(), second).Forget();
+    const Task<> cut = second.Await(source.GetTask());
+    // Ended before its wait begins, whether what it awaits is there yet or not.
+    EXPECT_THROW(Hire("early").EndThenAwait(source.GetTask()).Result(), Cancelled);
+    EXPECT_THROW(Hire("sleeper").EndThenSleep().Result(), Cancelled);
+    source.Complete(1);
+
+    EXPECT_THROW(cut.Result(), Cancelled);
+    EXPECT_THROW(Hire("late").EndThenAwait(source.GetTask()).Result(), Cancelled);
+    EXPECT_THAT(notes, ElementsAre("first ended the other"));
+}
+
+TEST_F(Coroutines, ARoutineAwaitsATaskAmongItsOtherWaiters) {
+    const Task<int> answer = Answer(0.1f, {});
+    Report("before", answer).Forget();
+    host.StartRoutine(AwaitInRoutine("routine", answer));
+    Report("after", answer).Forget();
+    RunFrames(10);
+    host.StartRoutine(AwaitInRoutine("late", answer));
+    RunFrames();
+
+    EXPECT_THAT(notes, ElementsAre("before 42@6", "routine 42@6", "routine goes on begins@6",
+                                   "after 42@6", "routine goes on ends@7", "late 42@10",
+                                   "late goes on begins@10", "late goes on ends@11"));
+}
+
+TEST_F(Coroutines, ARoutineThatStopsLeavesTheTaskThatItAwaitsRunning) {
+    const std::vector<std::pair<std::string, std::function<void(Component&, RoutineHandle)>>>
+        stops = {
+            {"stopped", [](Component&, RoutineHandle routine) { routine.Stop(); }},
+            {"switched off",
+             [](Component& owner, RoutineHandle) { owner.Owner().SetActive(false); }},
+            {"destroyed", [](Component& owner, RoutineHandle) { owner.Owner().DestroyNow(); }},
+        };
+    const Task<int> answer = Answer(0.1f, {});
+    for (const auto& [stop, apply] : stops) {
+        auto& component = Spawn<Component>();
+        const RoutineHandle routine = component.StartRoutine(AwaitInRoutine(stop, answer));
+        apply(component, routine);
+        EXPECT_FALSE(routine.IsRunning()) << stop;
+        if (component.IsAlive()) component.Owner().SetActive(true);
+    }
+    Report("other", answer).Forget();
+    RunSeconds(1);
+
+    EXPECT_THAT(notes, ElementsAre("other 42@6"));
+}
+
+TEST_F(Coroutines, ARoutineEndsQuietlyWithItsTasksOwnerButLogsItsTasksFailure) {
+    Worker& worker = Hire("worker");
+    const RoutineHandle quiet = host.StartRoutine(AwaitFailure(worker.Sleep(1)));
+    RunFrames();
+    worker.Owner().DestroyNow();
+    EXPECT_FALSE(quiet.IsRunning());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    const RoutineHandle loud = host.StartRoutine(AwaitFailure(Fail(0.1f)));
+    RunSeconds(1);
+
+    EXPECT_FALSE(loud.IsRunning());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_THAT(notes, IsEmpty());
 }
 
 }  // namespace
