@@ -71,10 +71,9 @@ void BoardGenerator::NextLevel() {
 
 engine::Task<> BoardGenerator::LoadAndGenerateLevelAsync(int index) {
     levelIndex = index;
-    const engine::Ref<BoardGenerator> self = this;
     const auto loading = LoadLevelFile(index);
     const std::shared_ptr<engine::TextAsset> file = co_await loading;
-    if (file && self) BuildLevel(*file);
+    if (file) BuildLevel(*file);
 }
 
 void BoardGenerator::BuildLevel(const engine::TextAsset& file) {

@@ -82,7 +82,7 @@ engine::Task<> BoardSpreadController::CheckSpread(Ref<Cell> a, Ref<Cell> b) {
     // The wave that fills nothing pauses too, so the last fill ends before the verdict.
     while (!nextWave.empty()) {
         RunWave();
-        co_await engine::Delay(engine::Milliseconds(delayTimePerWave), Lifetime());
+        co_await engine::Delay(engine::Milliseconds(delayTimePerWave));
     }
     FinishSpread();
 }

@@ -97,14 +97,11 @@ engine::Task<SoundHandler::ClipPtr> SoundHandler::GetAudioClipByNameAsync(std::s
         co_return co_await shared;
     }
 
-    const engine::Ref self(this);
     const auto loading = LoadClip(name);
     loadingTasks.emplace(name, loading);
     const ClipPtr clip = co_await loading;
-    if (self) {
-        if (clip) dicCacheAudioClips[name] = clip;
-        loadingTasks.erase(name);
-    }
+    if (clip) dicCacheAudioClips[name] = clip;
+    loadingTasks.erase(name);
     co_return clip;
 }
 
@@ -113,10 +110,9 @@ void SoundHandler::PlayThisPoolFeedback(std::string nameAudio, float volMulti, f
 }
 
 engine::Task<> SoundHandler::Play(std::string name, float volume, float pitch) {
-    const engine::Ref self(this);
     const auto lookup = GetAudioClipByNameAsync(std::move(name));
     const ClipPtr clip = co_await lookup;
-    if (!self || !clip) co_return;
+    if (!clip) co_return;
 
     engine::SoundFeedback& sound = PoolSound();
     sound.clip = clip;

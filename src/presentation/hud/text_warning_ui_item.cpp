@@ -39,9 +39,7 @@ void TextWarningUIItem::Show(std::string text, Vec3 position, float duration,
 void TextWarningUIItem::Show(std::string text, Vec3 position, float duration,
                              float verticalFloatDistance, float fontSize,
                              std::string_view fontColor) {
-    _scaleMotion.Kill();
-    _moveYMotion.Kill();
-    _fadeMotion.Kill();
+    KillMotions();
 
     Owner().SetActive(true);
     Owner().SetPosition(position);
@@ -62,17 +60,23 @@ engine::Task<> TextWarningUIItem::Animate(float duration) {
     constexpr float FADE = 0.3f;
 
     _scaleMotion = tween::Scale(Owner(), 1, popDuration).SetEase(Ease::OutBack);
-    co_await _scaleMotion.Finished(Lifetime());
+    co_await _scaleMotion.Finished();
 
     const float drift = std::max(duration - popDuration, SHORTEST_DRIFT);
     _moveYMotion = tween::MoveY(Owner(), initialPosition.y + activeFloatDistance, drift);
-    co_await _moveYMotion.SetEase(Ease::OutQuad).Finished(Lifetime());
+    co_await _moveYMotion.SetEase(Ease::OutQuad).Finished();
 
     if (textComponent) {
         _fadeMotion = tween::Fade(*textComponent, 0, FADE).SetEase(Ease::InQuad);
-        co_await _fadeMotion.Finished(Lifetime());
+        co_await _fadeMotion.Finished();
     }
     if (const auto pooler = DockWarningTextPooler::Instance()) {
         pooler->ReturnTextWarningUIItemToPool(this);
     }
+}
+
+void TextWarningUIItem::KillMotions() const {
+    _scaleMotion.Kill();
+    _moveYMotion.Kill();
+    _fadeMotion.Kill();
 }

@@ -35,9 +35,12 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Its motions end with it, and the show ends without handing the item back.
+    void OnDestroy() override { KillMotions(); }
 
 private:
     engine::Task<> Animate(float duration);
+    void KillMotions() const;
 
     engine::Vec3 initialPosition{};
     engine::Color activeColor;
