@@ -58,6 +58,27 @@ TEST_F(Building, AFirstLoadEndsOnALaterFrameAndASecondInsideTheCall) {
     EXPECT_EQ(Walls().WallObjects().size(), wallCount);
 }
 
+TEST_F(Building, ABoardDestroyedInALoadOrAFloodEndsThemQuietlyButTheLoadsRunOn) {
+    Load(TWO_CELLS);
+    Listen(BoardGenerator::OnLevelDataLoaded, "data");
+    Listen(BoardGenerator::OnCompleteGenerateBoard, "board");
+    Listen(BoardSpreadController::OnSpreadEnd, "end");
+    Break("Wall_R_0_0");
+    Generator().LoadAndGenerateLevelSync(3);
+    Generator().LoadAndGenerateLevelSync(0);
+
+    Generator().Owner().DestroyNow();
+    RunSeconds(1);
+
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("'Level 0'"),
+                            "[BoardGenerator] Could not load level JSON asset for level index 0!"));
+    EXPECT_TRUE(
+        Game::Scripts::Utils::AddressableLoader::Instance().GetCachedAsset<engine::TextAsset>(
+            "Level 3"));
+}
+
 TEST_F(Building, TheFrameIsCentredOnTheOriginAndEveryOpenEdgeIsWalledIn) {
     Load(R"({"cell":{"x":0,"y":0,"edges":{"R":1}}})");
 
