@@ -1,24 +1,46 @@
 #include "engine/core/static.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+struct Reset {
+    std::uint64_t number;
+    std::function<void()> step;
+};
+
+/// Made by the first `Static`, so destroyed after the last: every one forgets its step in time.
+std::vector<Reset>& Resets() {
+    static std::vector<Reset> resets;
     return resets;
 }
 
 }  // namespace
 
-void OnResetStatics(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
+std::uint64_t OnResetStatics(std::function<void()> reset) {
+    static std::uint64_t last = 0;
+    Resets().push_back({++last, std::move(reset)});
+    return last;
+}
+
+void ForgetReset(std::uint64_t reset) {
+    std::erase_if(Resets(), [reset](const Reset& each) { return each.number == reset; });
 }
 
 void ResetStatics() {
-    for (const auto& reset : Resets()) {
-        reset();
+    // By number, in which the list is sorted, since a step may add or forget others.
+    std::uint64_t done = 0;
+    while (true) {
+        const auto& resets = Resets();
+        const auto next = std::upper_bound(
+            resets.begin(), resets.end(), done,
+            [](std::uint64_t number, const Reset& each) { return number < each.number; });
+        if (next == resets.end()) return;
+        done = next->number;
+        const std::function<void()> step = next->step;
+        step();
     }
 }
 

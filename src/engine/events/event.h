@@ -4,6 +4,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -18,37 +19,94 @@ namespace engine {
 template <class T>
 concept Method = std::is_member_function_pointer_v<T>;
 
-/// A multicast notification. Handlers run in the order in which they were added.
+/// The class that declares a method.
+template <class M>
+struct MethodClass;
+template <class R, class C, class... P>
+struct MethodClass<R (C::*)(P...)> {
+    using Type = C;
+};
+template <class R, class C, class... P>
+struct MethodClass<R (C::*)(P...) const> {
+    using Type = C;
+};
+template <class R, class C, class... P>
+struct MethodClass<R (C::*)(P...) noexcept> {
+    using Type = C;
+};
+template <class R, class C, class... P>
+struct MethodClass<R (C::*)(P...) const noexcept> {
+    using Type = C;
+};
+
+/// Where a handler stands among those of one event. Handlers run by turn, and within a turn in
+/// the order in which they were added. A turn other than `Normal` says that the order matters,
+/// which a comment at the subscription explains.
+enum class Turn : signed char { Early = -1, Normal = 0, Late = 1 };
+
+class Subscriptions;
+
+/// What a record of subscriptions needs of an event, whatever its arguments: a way to end one
+/// subscription, and a sign, shared weakly, that the event still exists.
+class EventBase {
+public:
+    EventBase() = default;
+    /// A copy is another event: no record knows of its subscriptions.
+    EventBase(const EventBase&) {}
+    EventBase& operator=(const EventBase&) { return *this; }
+
+protected:
+    ~EventBase() = default;
+
+    /// Unique in the process, so that a record never ends a subscription it did not make.
+    static std::uint64_t NextSerial() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
+private:
+    friend class Subscriptions;
+
+    virtual void Unsubscribe(std::uint64_t serial) = 0;
+
+    std::weak_ptr<EventBase*> Anchor() {
+        if (!_anchor) _anchor = std::make_shared<EventBase*>(this);
+        return _anchor;
+    }
+
+    std::shared_ptr<EventBase*> _anchor;  ///< Made when a record first subscribes; ends with this.
+};
+
+/// A multicast notification. Handlers run in the order in which they were added, unless their
+/// `Turn` says otherwise.
 ///
 /// Every handler has an owner and ends with it, so even a static event never calls into a
-/// destroyed object, and is empty again once a scene is gone.
+/// destroyed object, and is empty again once a scene is gone. A component subscribes through
+/// `Component::Listen`, which ends each subscription with the phase it was made in.
 template <class... Args>
-class Event {
+class Event : public EventBase {
 public:
+    Event() = default;
+    Event(const Event&) = default;
+    Event& operator=(const Event&) = default;
+    virtual ~Event() = default;
+
     /// Adds `owner->method`. The pair is the handler's identity.
     template <std::derived_from<Object> Owner, Method M>
-    void Add(Owner* owner, M method) {
-        Append(owner, KeyOf(method),
-               [owner, method](Args... arguments) { (owner->*method)(arguments...); });
+    void Add(Owner* owner, M method, Turn turn = Turn::Normal) {
+        Append(owner, KeyOf(method), BindCall(owner, method), turn);
     }
 
     /// Adds a function that lasts as long as `owner`, or until `RemoveAll(owner)`.
     template <std::invocable<Args...> Function>
-    void Add(const Object* owner, Function function) {
-        Append(owner, {}, std::move(function));
+    void Add(const Object* owner, Function function, Turn turn = Turn::Normal) {
+        Append(owner, {}, std::move(function), turn);
     }
 
     /// Removes the latest subscription of `owner->method`, if there is one.
     template <Method M>
     void Remove(const Object* owner, M method) {
-        if (!_handlers) return;
-        const Key key = KeyOf(method);
-        for (std::size_t i = _handlers->size(); i-- > 0;) {
-            if ((*_handlers)[i].owner != owner->Id() || (*_handlers)[i].key != key) continue;
-            Handlers& handlers = Edit();
-            handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+        RemoveLatest(owner, KeyOf(method));
     }
 
     /// Removes the handler, then adds it: it is subscribed once, and last.
@@ -80,7 +138,10 @@ public:
     }
 
 private:
-    /// The bytes of a pointer to a member function.
+    friend class Subscriptions;
+
+    /// The bytes of a pointer to a member function, or the address that stands for the type of
+    /// a function object.
     using Key = std::array<std::byte, 2 * sizeof(void*)>;
 
     using Call = std::function<void(Args...)>;
@@ -88,6 +149,8 @@ private:
     struct Handler {
         Identity owner;
         Key key;
+        Turn turn;
+        std::uint64_t serial;
         std::shared_ptr<Call> call;  ///< Shared with the snapshots, since it may have state.
     };
     using Handlers = std::vector<Handler>;
@@ -100,6 +163,21 @@ private:
         return key;
     }
 
+    /// One key for every function object of one type: the lambda written at one place.
+    template <class Function>
+    static Key KeyOfType() {
+        static const char tag = 0;
+        const char* address = &tag;
+        Key key{};
+        std::memcpy(key.data(), &address, sizeof(address));
+        return key;
+    }
+
+    template <class Owner, Method M>
+    static Call BindCall(Owner* owner, M method) {
+        return [owner, method](Args... arguments) { (owner->*method)(arguments...); };
+    }
+
     /// The list, copied first if a raise is running over it.
     Handlers& Edit() {
         if (_handlers.use_count() != 1) {
@@ -108,13 +186,103 @@ private:
         return *_handlers;
     }
 
-    void Append(const Object* owner, Key key, Call call) {
+    std::uint64_t Append(const Object* owner, Key key, Call call, Turn turn) {
         Handlers& handlers = Edit();
         std::erase_if(handlers, [](const Handler& each) { return !each.owner.IsAlive(); });
-        handlers.push_back({owner->Id(), key, std::make_shared<Call>(std::move(call))});
+        const auto place = std::find_if(handlers.begin(), handlers.end(),
+                                        [turn](const Handler& each) { return each.turn > turn; });
+        const std::uint64_t serial = NextSerial();
+        handlers.insert(place,
+                        {owner->Id(), key, turn, serial, std::make_shared<Call>(std::move(call))});
+        return serial;
+    }
+
+    void RemoveLatest(const Object* owner, const Key& key) {
+        if (!_handlers) return;
+        for (std::size_t i = _handlers->size(); i-- > 0;) {
+            if ((*_handlers)[i].owner != owner->Id() || (*_handlers)[i].key != key) continue;
+            Handlers& handlers = Edit();
+            handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+
+    void Unsubscribe(std::uint64_t serial) override {
+        if (!_handlers) return;
+        const auto found =
+            std::find_if(_handlers->begin(), _handlers->end(),
+                         [serial](const Handler& each) { return each.serial == serial; });
+        if (found == _handlers->end()) return;
+        const auto index = found - _handlers->begin();
+        Handlers& handlers = Edit();
+        handlers.erase(handlers.begin() + index);
     }
 
     std::shared_ptr<Handlers> _handlers;
+};
+
+/// A record of subscriptions, so that they end together: when `End` is called, or when the
+/// record itself ends. Each subscription made through it is the only one of its handler, as with
+/// `Event::AddOnce`.
+///
+/// The record holds its events weakly, so either may end first. Their owners it does not hold at
+/// all: a handler still ends with its owner, recorded or not.
+class Subscriptions {
+public:
+    Subscriptions() = default;
+    /// A copy has subscribed to nothing.
+    Subscriptions(const Subscriptions&) {}
+    Subscriptions& operator=(const Subscriptions&) = delete;
+    ~Subscriptions() { End(); }
+
+    /// Adds `owner->method`, in place of any subscription of it that stood before.
+    template <class... Args, std::derived_from<Object> Owner, Method M>
+    void Add(Event<Args...>& event, Owner* owner, M method, Turn turn = Turn::Normal) {
+        Record(event, owner, Event<Args...>::KeyOf(method), Event<Args...>::BindCall(owner, method),
+               turn);
+    }
+
+    /// Adds a function, in place of any subscription that the same function object, written at
+    /// the same place, made for `owner` before.
+    template <class... Args, std::invocable<Args...> Function>
+    void Add(Event<Args...>& event, const Object* owner, Function function,
+             Turn turn = Turn::Normal) {
+        Record(event, owner, Event<Args...>::template KeyOfType<Function>(), std::move(function),
+               turn);
+    }
+
+    /// Ends every subscription made through this record that still stands.
+    void End() {
+        for (const Entry& entry : std::exchange(_entries, {})) {
+            if (const auto event = entry.event.lock()) (*event)->Unsubscribe(entry.serial);
+        }
+    }
+
+    bool IsEmpty() const { return _entries.empty(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<EventBase*> event;
+        const EventBase* address;  ///< Compared only, never followed.
+        Identity owner;
+        std::array<std::byte, 2 * sizeof(void*)> key;
+        std::uint64_t serial;
+    };
+
+    template <class... Args>
+    void Record(Event<Args...>& event, const Object* owner, const typename Event<Args...>::Key& key,
+                typename Event<Args...>::Call call, Turn turn) {
+        event.RemoveLatest(owner, key);
+        std::erase_if(_entries, [&](const Entry& each) {
+            return !each.event.expired() && each.address == &event && each.owner == owner->Id() &&
+                   each.key == key;
+        });
+        std::erase_if(_entries, [](const Entry& each) { return each.event.expired(); });
+        const std::uint64_t serial = event.Append(owner, key, std::move(call), turn);
+        _entries.push_back({event.Anchor(), &event, owner->Id(), key, serial});
+    }
+
+    std::vector<Entry> _entries;
 };
 
 }  // namespace engine

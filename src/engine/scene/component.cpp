@@ -52,8 +52,21 @@ void Component::CatchUp() {
     // Asked only now, since `OnCreate` may have switched off or destroyed the object.
     if (_creating || _running == IsActiveAndEnabled()) return;
     _running = !_running;
-    if (_running) World::Get().Enlist(*this);
-    Invoke(_running ? &Component::OnEnable : &Component::OnDisable);
+    if (_running) {
+        World::Get().Enlist(*this);
+        const bool outer = std::exchange(_enabling, true);
+        Invoke(&Component::OnEnable);
+        _enabling = outer;
+    } else {
+        // Before `OnDisable`, so that no handler made on enable hears what the disable does.
+        _untilDisabled.End();
+        Invoke(&Component::OnDisable);
+    }
+}
+
+Subscriptions& Component::RecordFor(Until until) {
+    if (until == Until::Phase) until = _enabling ? Until::Disabled : Until::Destroyed;
+    return until == Until::Disabled ? _untilDisabled : _untilDestroyed;
 }
 
 void Component::Invoke(void (Component::*call)()) {

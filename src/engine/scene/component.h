@@ -3,10 +3,12 @@
 #include <array>
 #include <concepts>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/events/event.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/routine.h"
 
@@ -17,6 +19,19 @@ class SceneObject;
 /// The calls that come again and again, each at its own point of the frame.
 enum class FrameCall { PhysicsStep, Update, AfterUpdate };
 constexpr std::size_t FRAME_CALL_COUNT = 3;
+
+/// When a subscription made by `Component::Listen` ends.
+enum class Until {
+    Phase,     ///< Made inside `OnEnable`: at the next disable. Made anywhere else: at destruction.
+    Disabled,  ///< At the next disable, or at destruction if that comes first.
+    Destroyed,
+};
+
+/// How a component listens to an event: `Listen(event, &Self::Handle, {.turn = Turn::Early})`.
+struct ListenTerms {
+    Turn turn = Turn::Normal;
+    Until until = Until::Phase;
+};
 
 /// A piece of behaviour on a `SceneObject`, which owns it and ends it.
 ///
@@ -43,6 +58,25 @@ public:
 
     /// Cancelled when the component is destroyed.
     CancellationToken Lifetime();
+
+    /// Subscribes `this->method` to `event`. The component keeps the record, and the subscription
+    /// ends by itself, as `terms.until` says: by default, one made in `OnEnable` ends as the
+    /// component is disabled, just before `OnDisable`, and any other (a scene builder's, one made
+    /// in `OnCreate` or later) lasts until the component is destroyed. A handler is subscribed
+    /// once however often it is listened for, and `event.Remove` still ends it early.
+    template <class... Args, Method M>
+    void Listen(Event<Args...>& event, M method, ListenTerms terms = {}) {
+        using Self = typename MethodClass<M>::Type;
+        static_assert(std::is_base_of_v<Component, Self>, "a method of this component");
+        RecordFor(terms.until).Add(event, static_cast<Self*>(this), method, terms.turn);
+    }
+
+    /// As above, for a function. It is the same handler as any other made by the same function
+    /// object, written at the same place.
+    template <class... Args, std::invocable<Args...> Function>
+    void Listen(Event<Args...>& event, Function function, ListenTerms terms = {}) {
+        RecordFor(terms.until).Add(event, this, std::move(function), terms.turn);
+    }
 
 protected:
     /// Inside `SceneObject::Add`, active or not: the place to add components that this one needs.
@@ -88,11 +122,13 @@ private:
     void CatchUp();
     void Invoke(void (Component::*call)());
     void End();
+    Subscriptions& RecordFor(Until until);
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
     bool _created = false;
     bool _creating = false;  ///< Inside `OnCreate`.
+    bool _enabling = false;  ///< Inside `OnEnable`.
     bool _running = false;   ///< Between `OnEnable` and `OnDisable`.
     bool _started = false;
     bool _ended = false;
@@ -100,6 +136,10 @@ private:
     FrameCalls _listed{};  ///< Which of the world's lists hold it.
     std::vector<std::shared_ptr<RoutineRun>> _routines;
     std::optional<CancellationSource> _lifetime;
+    /// What `Listen` subscribed. The records end what is left of them as they are destroyed with
+    /// the component's memory; by then the component is absent, and its handlers skipped.
+    Subscriptions _untilDisabled;
+    Subscriptions _untilDestroyed;
 };
 
 }  // namespace engine

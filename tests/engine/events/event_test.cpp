@@ -1,5 +1,6 @@
 #include "engine/events/event.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,64 @@ TEST(Event, AHandlerIsKnownByItsOwnerAndMethod) {
 
     event.RemoveAll(&a);
     EXPECT_EQ(Hear(event), "b");
+}
+
+TEST(Event, HandlersRunByTurnThenInTheOrderAdded) {
+    Event<std::string*> event;
+    Listener late('l');
+    Listener first('1');
+    Listener early('e');
+    Listener second('2');
+    Listener earlier('E');
+    event.Add(&late, &Listener::Once, Turn::Late);
+    event.Add(&first, &Listener::Once);
+    event.Add(&early, &Listener::Once, Turn::Early);
+    event.Add(&second, &Listener::Once);
+    event.Add(&earlier, &Listener::Once, Turn::Early);
+    EXPECT_EQ(Hear(event), "eE12l");
+
+    event.AddOnce(&early, &Listener::Once);  // Once more, and at the usual turn.
+    EXPECT_EQ(Hear(event), "E12el");
+}
+
+TEST(Event, ARecordSubscribesEachHandlerOnceAndEndsWhatItMade) {
+    Event<std::string*> event;
+    Listener kept('k');
+    Listener recorded('r');
+    event.Add(&kept, &Listener::Once);
+    {
+        Subscriptions record;
+        const auto listen = [&] {
+            record.Add(event, &recorded, &Listener::Once);
+            record.Add(event, &recorded, [](std::string* heard) { *heard += 'f'; });
+        };
+        listen();
+        listen();
+        record.Add(event, &recorded, &Listener::Twice, Turn::Early);
+        EXPECT_EQ(Hear(event), "rrkrf");
+
+        record.End();
+        EXPECT_EQ(Hear(event), "k");
+
+        listen();
+        Subscriptions(record).End();
+        EXPECT_EQ(Hear(event), "krf") << "a copy has subscribed to nothing";
+    }
+    EXPECT_EQ(Hear(event), "k") << "a record ends what it made as it ends";
+}
+
+TEST(Event, ARecordMayOutliveItsEvent) {
+    Listener listener('l');
+    Subscriptions record;
+    {
+        auto event = std::make_unique<Event<std::string*>>();
+        record.Add(*event, &listener, &Listener::Once);
+        Event<std::string*> copy(*event);
+        record.End();
+        EXPECT_EQ(Hear(copy), "l") << "a copy's handlers are not the record's";
+        record.Add(*event, &listener, &Listener::Once);
+    }
+    record.End();
 }
 
 TEST(Event, ARaiseRunsOverASnapshotButSkipsOwnersThatAreGone) {
