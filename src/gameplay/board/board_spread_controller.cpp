@@ -25,10 +25,10 @@ void DeclareWin() {
 
 void BoardSpreadController::OnCreate() {
     using Self = BoardSpreadController;
-    BoardGenerator::OnCompleteGenerateBoard.AddOnce(this, &Self::OnBoardCompleted);
-    BoardWallGenerator::OnWallsBroken.AddOnce(this, &Self::OnWallBroken);
-    BoardCellGenerator::OnCellsChangeStatus.AddOnce(this, &Self::OnCellChangeStatus);
-    GameController::OnContinue.AddOnce(this, &Self::OnContinue);
+    Listen(BoardGenerator::OnCompleteGenerateBoard, &Self::OnBoardCompleted);
+    Listen(BoardWallGenerator::OnWallsBroken, &Self::OnWallBroken);
+    Listen(BoardCellGenerator::OnCellsChangeStatus, &Self::OnCellChangeStatus);
+    Listen(GameController::OnContinue, &Self::OnContinue);
 }
 
 void BoardSpreadController::OnStart() {

@@ -17,11 +17,10 @@ using Core::Board::BoardGenerator;
 void CameraAdjustor::OnEnable() {
     if (!mainCam) mainCam = engine::Camera::Main();
     if (mainCam) mainCam->orthographicSize = starterSize;
-    BoardGenerator::OnCompleteGenerateBoard.Add(this, [this](auto, const auto&) { StartFit(); });
+    Listen(BoardGenerator::OnCompleteGenerateBoard, [this](auto, const auto&) { StartFit(); });
 }
 
 void CameraAdjustor::OnDisable() {
-    BoardGenerator::OnCompleteGenerateBoard.RemoveAll(this);
     _fit.Stop();
 }
 

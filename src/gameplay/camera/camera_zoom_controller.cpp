@@ -34,14 +34,9 @@ void CameraZoomController::OnCreate() {
 }
 
 void CameraZoomController::OnEnable() {
-    CameraAdjustor::OnAdjustCameraSizeComplete.Add(this, &CameraZoomController::HandleCameraFitted);
-    BoardGenerator::OnCompleteGenerateBoard.Add(
-        this, [this](auto, const auto&) { SetInitialized(false); });
-}
-
-void CameraZoomController::OnDisable() {
-    CameraAdjustor::OnAdjustCameraSizeComplete.RemoveAll(this);
-    BoardGenerator::OnCompleteGenerateBoard.RemoveAll(this);
+    Listen(CameraAdjustor::OnAdjustCameraSizeComplete, &CameraZoomController::HandleCameraFitted);
+    Listen(BoardGenerator::OnCompleteGenerateBoard,
+           [this](auto, const auto&) { SetInitialized(false); });
 }
 
 void CameraZoomController::HandleCameraFitted(engine::Ref<engine::Camera> camera) {

@@ -75,7 +75,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:

@@ -22,15 +22,9 @@ void VeltraGameplayBridge::OnCreate() {
 }
 
 void VeltraGameplayBridge::OnEnable() {
-    LevelManager::onLoadLevelAsync.Add(this, &VeltraGameplayBridge::OnTemplateLoadLevelAsync);
-    LoseGameDialog::onClickContinue.Add(this, &VeltraGameplayBridge::OnTemplateClickContinue);
-    LoadingCanvas::OnLoadingStarted.Add(this, &VeltraGameplayBridge::OnLoadingStarted);
-}
-
-void VeltraGameplayBridge::OnDisable() {
-    LevelManager::onLoadLevelAsync.RemoveAll(this);
-    LoseGameDialog::onClickContinue.RemoveAll(this);
-    LoadingCanvas::OnLoadingStarted.RemoveAll(this);
+    Listen(LevelManager::onLoadLevelAsync, &VeltraGameplayBridge::OnTemplateLoadLevelAsync);
+    Listen(LoseGameDialog::onClickContinue, &VeltraGameplayBridge::OnTemplateClickContinue);
+    Listen(LoadingCanvas::OnLoadingStarted, &VeltraGameplayBridge::OnLoadingStarted);
 }
 
 void VeltraGameplayBridge::OnTemplateLoadLevelAsync(

@@ -20,8 +20,8 @@ void LoadingCanvas::OnCreate() {
     if (_instance && _instance.Get() != this) return Owner().DestroyNow();
 
     _instance = this;
-    Core::Board::BoardGenerator::OnCompleteGenerateBoard.Add(
-        this, [this](auto generator, const auto& levelData) { StartGame(generator, levelData); });
+    Listen(Core::Board::BoardGenerator::OnCompleteGenerateBoard,
+           [this](auto generator, const auto& levelData) { StartGame(generator, levelData); });
 }
 
 void LoadingCanvas::OnStart() {

@@ -28,26 +28,14 @@ int GameLevelManager::CurrentLevelMoveCount() const {
 }
 
 void GameLevelManager::OnEnable() {
-    UnregisterCallback();
     RegisterCallback();
 }
 
-void GameLevelManager::OnDisable() {
-    UnregisterCallback();
-}
-
 void GameLevelManager::RegisterCallback() {
-    GameController::OnGameOver.Add(this, &GameLevelManager::OnGameOver);
-    GameController::OnPlayAbandoned.Add(this, &GameLevelManager::CancelPendingDialog);
-    GameController::OnGameBegin.Add(this, &GameLevelManager::OnGameInitialized);
-    BoardGenerator::OnLevelDataLoaded.Add(this, &GameLevelManager::OnLevelDataLoaded);
-}
-
-void GameLevelManager::UnregisterCallback() {
-    GameController::OnGameOver.RemoveAll(this);
-    GameController::OnPlayAbandoned.RemoveAll(this);
-    GameController::OnGameBegin.RemoveAll(this);
-    BoardGenerator::OnLevelDataLoaded.RemoveAll(this);
+    Listen(GameController::OnGameOver, &GameLevelManager::OnGameOver);
+    Listen(GameController::OnPlayAbandoned, &GameLevelManager::CancelPendingDialog);
+    Listen(GameController::OnGameBegin, &GameLevelManager::OnGameInitialized);
+    Listen(BoardGenerator::OnLevelDataLoaded, &GameLevelManager::OnLevelDataLoaded);
 }
 
 void GameLevelManager::OnGameInitialized() {

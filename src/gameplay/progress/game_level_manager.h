@@ -45,7 +45,6 @@ public:
     int CurrentLevelMoveCount() const;
 
     virtual void RegisterCallback();
-    virtual void UnregisterCallback();
     /// Counts a play of the saved level and asks for it.
     virtual void LoadLevelConfig();
     void NextLevel();
@@ -56,7 +55,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnGameInitialized();

@@ -13,17 +13,10 @@ using Gameplay::Managers::EndGameState;
 using Gameplay::Managers::GameController;
 
 void MoveManager::OnEnable() {
-    Board::BoardGenerator::OnLevelDataLoaded.AddOnce(this, &MoveManager::HandleLevelDataLoaded);
-    Board::BoardWallGenerator::OnWallsBroken.AddOnce(this, &MoveManager::HandleWallBreakStarted);
-    Board::BoardSpreadController::OnSpreadEnd.AddOnce(this, &MoveManager::HandleDropEnded);
-    GameController::OnContinue.AddOnce(this, &MoveManager::AddReviveMoves);
-}
-
-void MoveManager::OnDisable() {
-    Board::BoardGenerator::OnLevelDataLoaded.RemoveAll(this);
-    Board::BoardWallGenerator::OnWallsBroken.RemoveAll(this);
-    Board::BoardSpreadController::OnSpreadEnd.RemoveAll(this);
-    GameController::OnContinue.RemoveAll(this);
+    Listen(Board::BoardGenerator::OnLevelDataLoaded, &MoveManager::HandleLevelDataLoaded);
+    Listen(Board::BoardWallGenerator::OnWallsBroken, &MoveManager::HandleWallBreakStarted);
+    Listen(Board::BoardSpreadController::OnSpreadEnd, &MoveManager::HandleDropEnded);
+    Listen(GameController::OnContinue, &MoveManager::AddReviveMoves);
 }
 
 void MoveManager::HandleLevelDataLoaded(const Board::LevelDataPtr& levelData) {

@@ -32,7 +32,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void HandleLevelDataLoaded(const Board::LevelDataPtr& levelData);
