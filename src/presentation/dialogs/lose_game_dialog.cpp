@@ -39,7 +39,7 @@ void LoseGameDialog::OnStart() {
     auto& trigger = btnHoldToReveal->Owner().GetOrAdd<engine::PointerTrigger>();
     const auto bind = [this](engine::Event<>& event, bool held) {
         event.Clear();
-        event.Add(this, [this, held] { HoldReveal(held); });
+        Listen(event, [this, held] { HoldReveal(held); });
     };
     bind(trigger.onDown, true);
     bind(trigger.onUp, false);

@@ -10,7 +10,8 @@ void SettingsToggle::ParseData(bool isOn) {
     StopAnimation();
     imgBackground->color = BackgroundFor(isOn);
     SlideToggleKnob(SlotFor(isOn), 0);
-    onValueChanged.AddOnce(this, &SettingsToggle::OnValueChangedAnimHandler);
+    Listen(onValueChanged, &SettingsToggle::OnValueChangedAnimHandler,
+           {.until = engine::Until::Disabled});
 }
 
 void SettingsToggle::OnValueChangedAnimHandler(bool isOn) {
@@ -28,11 +29,6 @@ void SettingsToggle::SlideToggleKnob(engine::SceneObject& endValue, float second
     } else {
         knob.SetLocalPosition({});
     }
-}
-
-void SettingsToggle::OnDisable() {
-    Toggle::OnDisable();
-    onValueChanged.Remove(this, &SettingsToggle::OnValueChangedAnimHandler);
 }
 
 void SettingsToggle::StopAnimation() const {

@@ -22,9 +22,6 @@ public:
     /// Leaves the knob as a child of the slot.
     void SlideToggleKnob(engine::SceneObject& endValue, float seconds) const;
 
-protected:
-    void OnDisable() override;
-
 private:
     void StopAnimation() const;
     engine::Color BackgroundFor(bool isOn) const { return isOn ? activeBgColor : inactiveBgColor; }

@@ -9,11 +9,7 @@ namespace Game::Scripts::NextFeatures {
 using Core::Gameplay::Managers::GameController;
 
 void GameNextFeatureHandler::OnEnable() {
-    GameController::OnGameStart.AddOnce(this, &GameNextFeatureHandler::OnGameStart);
-}
-
-void GameNextFeatureHandler::OnDisable() {
-    GameController::OnGameStart.RemoveAll(this);
+    Listen(GameController::OnGameStart, &GameNextFeatureHandler::OnGameStart);
 }
 
 void GameNextFeatureHandler::OnGameStart() {

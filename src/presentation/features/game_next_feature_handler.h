@@ -8,7 +8,6 @@ namespace Game::Scripts::NextFeatures {
 class GameNextFeatureHandler : public engine::Component {
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnGameStart();

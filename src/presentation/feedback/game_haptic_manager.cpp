@@ -10,12 +10,7 @@ using Dialogs::SettingsDialog;
 void GameHapticManager::Init() {
     FeedbackSingleton::Init();
     vibrateOn = GetVibrateToggle();
-    SettingsDialog::OnToggleHaptics.AddOnce(this, &GameHapticManager::OnVibrateToggleCallback);
-}
-
-void GameHapticManager::OnDestroy() {
-    FeedbackSingleton::OnDestroy();
-    SettingsDialog::OnToggleHaptics.RemoveAll(this);
+    Listen(SettingsDialog::OnToggleHaptics, &GameHapticManager::OnVibrateToggleCallback);
 }
 
 void GameHapticManager::OnVibrateToggleCallback(bool isOn) {

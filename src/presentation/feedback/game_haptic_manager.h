@@ -29,8 +29,6 @@ public:
     void OnIceBlockerValueChangedCallback() const { Vibrate(Preset::Success); }
 
 protected:
-    void OnDestroy() override;
-
 private:
     using Preset = platform::HapticPreset;
 

@@ -47,15 +47,9 @@ void SoundHandler::Init() {
     musicOn = GetMusicToggle();
     soundOn = GetSoundToggle();
 
-    UnregisterCallback();
     RegisterCallback();
     _initialised = true;
     Preload().Forget();
-}
-
-void SoundHandler::OnDestroy() {
-    FeedbackSingleton::OnDestroy();
-    UnregisterCallback();
 }
 
 float SoundHandler::GetVolume(std::string_view key) {

@@ -70,14 +70,11 @@ public:
     void OnCellJumpCompleteCallback(int catID);
 
 protected:
-    void OnDestroy() override;
-
 private:
     static float GetVolume(std::string_view key);
     static void SetVolume(std::string_view key, float value);
 
     void RegisterCallback();
-    void UnregisterCallback();
 
     void OnLevelStartCallback();
     void OnDropItemDropCallback();

@@ -34,34 +34,19 @@ std::string AnyNumbered(const char* pattern, int last) {
 }  // namespace
 
 void SoundHandler::RegisterCallback() {
-    GameController::OnGameBegin.Add(this, &SoundHandler::OnLevelStartCallback);
-    BoardWallGenerator::OnWallsBroken.Add(this, [this](const auto&) { OnDropItemDropCallback(); });
-    GameLevelManager::OnStartShowConfetti.Add(this, &SoundHandler::OnStartShowConfettiCallback);
-    ButtonFeedback::onButtonClick.Add(this, &SoundHandler::OnButtonClickCallback);
-    LoseGameDialog::onStartShowDialog.Add(this, &SoundHandler::OnShowLoseDialog);
-    WinGameDialog::onStartShowDialog.Add(this, &SoundHandler::OnShowWinDialog);
-    WinGameDialog::onCollectCoin.Add(this, &SoundHandler::OnCollectCoin);
-    WinGameDialog::onCompleteHideDialog.Add(this, &SoundHandler::OnHideWinDialog);
-    GameNextFeatureDialogs::onStartShowDialog.Add(this, &SoundHandler::OnStartShowDialogCallback);
-    GameNextFeatureDialogs::onAbleToClose.Add(this,
-                                              &SoundHandler::OnAbleToCloseNewFeatureDialogCallback);
-    SettingsDialog::OnToggleSoundFxs.Add(this, &SoundHandler::OnSoundToggleCallback);
-    SettingsDialog::OnToggleMusics.Add(this, &SoundHandler::OnMusicToggleCallback);
-}
-
-void SoundHandler::UnregisterCallback() {
-    GameController::OnGameBegin.RemoveAll(this);
-    BoardWallGenerator::OnWallsBroken.RemoveAll(this);
-    GameLevelManager::OnStartShowConfetti.RemoveAll(this);
-    ButtonFeedback::onButtonClick.RemoveAll(this);
-    LoseGameDialog::onStartShowDialog.RemoveAll(this);
-    WinGameDialog::onStartShowDialog.RemoveAll(this);
-    WinGameDialog::onCollectCoin.RemoveAll(this);
-    WinGameDialog::onCompleteHideDialog.RemoveAll(this);
-    GameNextFeatureDialogs::onStartShowDialog.RemoveAll(this);
-    GameNextFeatureDialogs::onAbleToClose.RemoveAll(this);
-    SettingsDialog::OnToggleSoundFxs.RemoveAll(this);
-    SettingsDialog::OnToggleMusics.RemoveAll(this);
+    Listen(GameController::OnGameBegin, &SoundHandler::OnLevelStartCallback);
+    Listen(BoardWallGenerator::OnWallsBroken, [this](const auto&) { OnDropItemDropCallback(); });
+    Listen(GameLevelManager::OnStartShowConfetti, &SoundHandler::OnStartShowConfettiCallback);
+    Listen(ButtonFeedback::onButtonClick, &SoundHandler::OnButtonClickCallback);
+    Listen(LoseGameDialog::onStartShowDialog, &SoundHandler::OnShowLoseDialog);
+    Listen(WinGameDialog::onStartShowDialog, &SoundHandler::OnShowWinDialog);
+    Listen(WinGameDialog::onCollectCoin, &SoundHandler::OnCollectCoin);
+    Listen(WinGameDialog::onCompleteHideDialog, &SoundHandler::OnHideWinDialog);
+    Listen(GameNextFeatureDialogs::onStartShowDialog, &SoundHandler::OnStartShowDialogCallback);
+    Listen(GameNextFeatureDialogs::onAbleToClose,
+           &SoundHandler::OnAbleToCloseNewFeatureDialogCallback);
+    Listen(SettingsDialog::OnToggleSoundFxs, &SoundHandler::OnSoundToggleCallback);
+    Listen(SettingsDialog::OnToggleMusics, &SoundHandler::OnMusicToggleCallback);
 }
 
 void SoundHandler::OnLevelStartCallback() {

@@ -7,7 +7,7 @@
 namespace Game::Scripts::UI {
 
 void ButtonSetting::OnStart() {
-    LevelSystem::GameLevelManager::onSetupLevel.AddOnce(this, &ButtonSetting::OnStartGame);
+    Listen(LevelSystem::GameLevelManager::onSetupLevel, &ButtonSetting::OnStartGame);
 }
 
 void ButtonSetting::OnStartGame(int level) {

@@ -16,7 +16,7 @@ using Game::Scripts::VFX::GameFxManager;
 
 void CurrencyTopUI::OnStart() {
     Write(Amount());
-    GameController::OnGameBegin.AddOnce(this, &CurrencyTopUI::OnSetupLevel);
+    Listen(GameController::OnGameBegin, &CurrencyTopUI::OnSetupLevel);
 }
 
 void CurrencyTopUI::OnSetupLevel() {

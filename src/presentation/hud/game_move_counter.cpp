@@ -22,8 +22,8 @@ void GameMoveCounter::OnCreate() {
 }
 
 void GameMoveCounter::OnEnable() {
-    MoveManager::OnInitComplete.AddOnce(this, &GameMoveCounter::HandleInitComplete);
-    MoveManager::OnMoveCountChanged.AddOnce(this, &GameMoveCounter::HandleMoveCountChanged);
+    Listen(MoveManager::OnInitComplete, &GameMoveCounter::HandleInitComplete);
+    Listen(MoveManager::OnMoveCountChanged, &GameMoveCounter::HandleMoveCountChanged);
 }
 
 void GameMoveCounter::OnStart() {
@@ -31,9 +31,6 @@ void GameMoveCounter::OnStart() {
 }
 
 void GameMoveCounter::OnDisable() {
-    MoveManager::OnInitComplete.RemoveAll(this);
-    MoveManager::OnMoveCountChanged.RemoveAll(this);
-
     countTween.Kill();
     scaleTween.Kill();
     colorTween.Kill();

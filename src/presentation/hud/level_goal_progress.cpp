@@ -22,29 +22,18 @@ void LevelGoalProgress::OnEnable() {
 }
 
 void LevelGoalProgress::OnDisable() {
-    UnregisterEvents();
     cachedSliderTween.Kill();
     cachedScaleTween.Kill();
 }
 
 void LevelGoalProgress::RegisterEvents() {
     using Self = LevelGoalProgress;
-    UnregisterEvents();
-    BoardCellGenerator::OnCellsChangeStatus.Add(this, &Self::HandleCellsChangeStatus);
-    BoardSpreadController::OnSpreadAllCells.Add(this, &Self::HandleSpreadAllCells);
-    BoardSpreadController::OnSpreadEnd.Add(this, &Self::HandleSpreadEnd);
-    BoardGenerator::OnCompleteGenerateBoard.Add(this, &Self::HandleBoardCompleted);
-    GameLevelManager::onSetupLevel.Add(this, &Self::HandleSetupLevel);
-    GameLevelManager::OnStartShowConfetti.Add(this, &Self::HandleStartShowConfetti);
-}
-
-void LevelGoalProgress::UnregisterEvents() {
-    BoardCellGenerator::OnCellsChangeStatus.RemoveAll(this);
-    BoardSpreadController::OnSpreadAllCells.RemoveAll(this);
-    BoardSpreadController::OnSpreadEnd.RemoveAll(this);
-    BoardGenerator::OnCompleteGenerateBoard.RemoveAll(this);
-    GameLevelManager::onSetupLevel.RemoveAll(this);
-    GameLevelManager::OnStartShowConfetti.RemoveAll(this);
+    Listen(BoardCellGenerator::OnCellsChangeStatus, &Self::HandleCellsChangeStatus);
+    Listen(BoardSpreadController::OnSpreadAllCells, &Self::HandleSpreadAllCells);
+    Listen(BoardSpreadController::OnSpreadEnd, &Self::HandleSpreadEnd);
+    Listen(BoardGenerator::OnCompleteGenerateBoard, &Self::HandleBoardCompleted);
+    Listen(GameLevelManager::onSetupLevel, &Self::HandleSetupLevel);
+    Listen(GameLevelManager::OnStartShowConfetti, &Self::HandleStartShowConfetti);
 }
 
 void LevelGoalProgress::HandleBoardCompleted(engine::Ref<BoardGenerator> generator,

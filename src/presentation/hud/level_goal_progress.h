@@ -35,7 +35,6 @@ protected:
 
 private:
     void RegisterEvents();
-    void UnregisterEvents();
     void HandleCellsChangeStatus(engine::Ref<Core::Board::Cell> /*cell*/) { UpdateProgress(); }
     void HandleSpreadAllCells(bool /*isWin*/) { UpdateProgress(); }
     void HandleSpreadEnd() { UpdateProgress(); }

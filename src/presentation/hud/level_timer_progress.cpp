@@ -52,29 +52,18 @@ void LevelTimerProgress::OnEnable() {
 }
 
 void LevelTimerProgress::OnDisable() {
-    UnregisterEvents();
     cachedPunchTween.Kill();
     StopDangerFillAnimation();
 }
 
 void LevelTimerProgress::RegisterEvents() {
     using Self = LevelTimerProgress;
-    UnregisterEvents();
-    BoardGenerator::OnCompleteGenerateBoard.Add(this, &Self::HandleBoardCompleted);
-    BoardGenerator::OnLevelDataLoaded.Add(this, &Self::HandleLevelDataLoaded);
-    BoardWallGenerator::OnWallsBroken.Add(this, &Self::HandleFirstClickSuccess);
-    GameLevelManager::onSetupLevel.Add(this, &Self::HandleSetupLevel);
-    GameController::OnGameOver.Add(this, &Self::HandleGameOver);
-    GameController::OnContinue.Add(this, &Self::HandleContinue);
-}
-
-void LevelTimerProgress::UnregisterEvents() {
-    BoardGenerator::OnCompleteGenerateBoard.RemoveAll(this);
-    BoardGenerator::OnLevelDataLoaded.RemoveAll(this);
-    BoardWallGenerator::OnWallsBroken.RemoveAll(this);
-    GameLevelManager::onSetupLevel.RemoveAll(this);
-    GameController::OnGameOver.RemoveAll(this);
-    GameController::OnContinue.RemoveAll(this);
+    Listen(BoardGenerator::OnCompleteGenerateBoard, &Self::HandleBoardCompleted);
+    Listen(BoardGenerator::OnLevelDataLoaded, &Self::HandleLevelDataLoaded);
+    Listen(BoardWallGenerator::OnWallsBroken, &Self::HandleFirstClickSuccess);
+    Listen(GameLevelManager::onSetupLevel, &Self::HandleSetupLevel);
+    Listen(GameController::OnGameOver, &Self::HandleGameOver);
+    Listen(GameController::OnContinue, &Self::HandleContinue);
 }
 
 void LevelTimerProgress::HandleBoardCompleted(engine::Ref<BoardGenerator> /*generator*/,

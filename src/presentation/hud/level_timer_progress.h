@@ -63,7 +63,6 @@ protected:
 
 private:
     void RegisterEvents();
-    void UnregisterEvents();
     void HandleBoardCompleted(engine::Ref<Core::Board::BoardGenerator> generator,
                               const Core::Board::LevelDataPtr& levelData);
     void HandleLevelDataLoaded(const Core::Board::LevelDataPtr& data) { BindLevelData(data); }

@@ -50,14 +50,12 @@ void LevelTopUI::OnStart() {
 }
 
 void LevelTopUI::OnDisable() {
-    GameLevelManager::onSetupLevel.RemoveAll(this);
-    BoardGenerator::OnLevelDataLoaded.RemoveAll(this);
     StopEntrance();
 }
 
 void LevelTopUI::Subscribe() {
-    GameLevelManager::onSetupLevel.AddOnce(this, &LevelTopUI::OnSetupLevel);
-    BoardGenerator::OnLevelDataLoaded.AddOnce(this, &LevelTopUI::OnBoardLevelDataLoaded);
+    Listen(GameLevelManager::onSetupLevel, &LevelTopUI::OnSetupLevel);
+    Listen(BoardGenerator::OnLevelDataLoaded, &LevelTopUI::OnBoardLevelDataLoaded);
 }
 
 void LevelTopUI::OnBoardLevelDataLoaded(const Core::Board::LevelDataPtr& /*levelData*/) {

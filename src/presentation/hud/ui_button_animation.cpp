@@ -12,16 +12,15 @@ void UIButtonAnimation::OnCreate() {
     if (!button) button = Owner().Get<engine::Button>();
     if (!button) return;
     btnRect = button->Owner();
-    button->onClick.AddOnce(this, &UIButtonAnimation::OnClickCallback);
+    Listen(button->onClick, &UIButtonAnimation::OnClickCallback);
 }
 
 void UIButtonAnimation::OnEnable() {
-    if (button) button->onClick.AddOnce(this, &UIButtonAnimation::OnClickCallback);
+    if (button) Listen(button->onClick, &UIButtonAnimation::OnClickCallback);
     StartIdlePulse();
 }
 
 void UIButtonAnimation::OnDisable() {
-    if (button) button->onClick.RemoveAll(this);
     if (!btnRect) return;
     tween::KillAll(*btnRect);
     // A close button's dialog is gone before the punch is over.

@@ -36,14 +36,9 @@ engine::Ref<Button> FindButton(const engine::SceneObject& root, std::string_view
 void ZoomButtonHUD::OnEnable() {
     using Self = ZoomButtonHUD;
     ResolveReferences();
-    Controller::OnZoomStateChanged.AddOnce(this, &Self::HandleZoomStateChanged);
-    CameraAdjustor::OnAdjustCameraSizeComplete.AddOnce(this, &Self::HandleCameraAdjustComplete);
+    Listen(Controller::OnZoomStateChanged, &Self::HandleZoomStateChanged);
+    Listen(CameraAdjustor::OnAdjustCameraSizeComplete, &Self::HandleCameraAdjustComplete);
     UpdateButtonStates();
-}
-
-void ZoomButtonHUD::OnDisable() {
-    Controller::OnZoomStateChanged.RemoveAll(this);
-    CameraAdjustor::OnAdjustCameraSizeComplete.RemoveAll(this);
 }
 
 void ZoomButtonHUD::ResolveReferences() {

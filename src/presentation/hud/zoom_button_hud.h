@@ -31,7 +31,6 @@ protected:
     void OnCreate() override { ResolveReferences(); }
     void OnEnable() override;
     void OnUpdate() override { UpdateButtonStates(); }
-    void OnDisable() override;
 
 private:
     void HandleZoomStateChanged(engine::Ref<Controller> controller);

@@ -78,20 +78,13 @@ engine::RoutineHandle BaseGameTut::StartTutCoroutine(engine::Routine routine) {
 }
 
 void BaseGameTut::OnEnable() {
-    UnRegisterEvent();
     RegisterEvent();
 }
 
 void BaseGameTut::RegisterEvent() {
-    GameController::OnGameInitialized.Add(this, &BaseGameTut::OnInitGame);
-    GameController::OnGameStart.Add(this, &BaseGameTut::OnStartGameCallback);
-    GameController::OnGameOver.Add(this, &BaseGameTut::OnGameOver);
-}
-
-void BaseGameTut::UnRegisterEvent() {
-    GameController::OnGameInitialized.RemoveAll(this);
-    GameController::OnGameStart.RemoveAll(this);
-    GameController::OnGameOver.RemoveAll(this);
+    Listen(GameController::OnGameInitialized, &BaseGameTut::OnInitGame);
+    Listen(GameController::OnGameStart, &BaseGameTut::OnStartGameCallback);
+    Listen(GameController::OnGameOver, &BaseGameTut::OnGameOver);
 }
 
 void BaseGameTut::OnInitGame() {
@@ -118,7 +111,6 @@ void BaseGameTut::Release(void (TutorialStepSO::*tellStep)()) {
     if (_activeInstance.Get() == this) _activeInstance = nullptr;
     if (activeStrategy) engine::log::Guarded([&] { (*activeStrategy.*tellStep)(); });
 
-    UnRegisterEvent();
     StopAllRoutines();
     CancelMotions();
     if (tutorialHand) tutorialHand->SetActive(false);

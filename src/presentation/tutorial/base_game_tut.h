@@ -72,7 +72,6 @@ protected:
     void OnDestroy() override { Release(&TutorialStepSO::OnDestroy); }
 
     virtual void RegisterEvent();
-    virtual void UnRegisterEvent();
     virtual void OnInitGame();
     virtual void OnStartGameCallback();
     virtual void OnGameOver(bool isGameOver, bool isWin);

@@ -18,11 +18,11 @@ void FirstTutorialStepSO::OnStart() {
 }
 
 void FirstTutorialStepSO::BindCallback() {
-    BoardWallGenerator::OnWallsBroken.AddOnce(this, &FirstTutorialStepSO::OnWallBroken);
+    callbacks.Add(BoardWallGenerator::OnWallsBroken, this, &FirstTutorialStepSO::OnWallBroken);
 }
 
 void FirstTutorialStepSO::UnbindCallback() {
-    BoardWallGenerator::OnWallsBroken.RemoveAll(this);
+    callbacks.End();
 }
 
 void FirstTutorialStepSO::OnWallBroken(engine::Ref<Core::Board::Wall> /*wall*/) {

@@ -18,14 +18,12 @@ using LevelSystem::GameLevelManager;
 void GameLevelTutorialAssigner::OnCreate() {
     MonoSingleton::OnCreate();
     if (!IsRegistered()) return;
-    GameLevelManager::onSetupLevel.Add(this, &GameLevelTutorialAssigner::AttachTutorial);
+    // Made once, and not again on enable: a disabled assigner attaches no more steps.
+    Listen(GameLevelManager::onSetupLevel, &GameLevelTutorialAssigner::AttachTutorial,
+           {.until = engine::Until::Disabled});
     // A reload in the middle of a play brings no game over to end its runner.
-    GameController::OnPlayAbandoned.Add(this, &GameLevelTutorialAssigner::AbandonRunner);
+    Listen(GameController::OnPlayAbandoned, &GameLevelTutorialAssigner::AbandonRunner);
     LoadData();
-}
-
-void GameLevelTutorialAssigner::OnDisable() {
-    GameLevelManager::onSetupLevel.RemoveAll(this);
 }
 
 void GameLevelTutorialAssigner::AbandonRunner() const {

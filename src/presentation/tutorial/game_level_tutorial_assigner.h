@@ -39,7 +39,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override;
 
 private:
     void AbandonRunner() const;

@@ -53,15 +53,13 @@ void PortalTutorialStepSO::OnGameOver(bool isGameOver, bool /*isWin*/) {
 
 void PortalTutorialStepSO::BindCallbacks() {
     using Step = PortalTutorialStepSO;
-    BoardWallGenerator::OnWallsBroken.AddOnce(this, &Step::HandleWallBroken);
-    BoardGenerator::OnCompleteGenerateBoard.AddOnce(this, &Step::HandleBoardGenerated);
-    BoardCellGenerator::OnCellsChangeStatus.AddOnce(this, &Step::HandleCellChangeStatus);
+    callbacks.Add(BoardWallGenerator::OnWallsBroken, this, &Step::HandleWallBroken);
+    callbacks.Add(BoardGenerator::OnCompleteGenerateBoard, this, &Step::HandleBoardGenerated);
+    callbacks.Add(BoardCellGenerator::OnCellsChangeStatus, this, &Step::HandleCellChangeStatus);
 }
 
 void PortalTutorialStepSO::UnbindCallbacks() {
-    BoardWallGenerator::OnWallsBroken.RemoveAll(this);
-    BoardGenerator::OnCompleteGenerateBoard.RemoveAll(this);
-    BoardCellGenerator::OnCellsChangeStatus.RemoveAll(this);
+    callbacks.End();
 }
 
 void PortalTutorialStepSO::HandleWallBroken(Ref<Wall> /*wall*/) {

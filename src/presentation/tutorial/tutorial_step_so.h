@@ -5,6 +5,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/ref.h"
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 
 namespace Game::Scripts::Tutorial {
@@ -39,6 +40,9 @@ public:
 
 protected:
     engine::Ref<BaseGameTut> runner;
+    /// What the step listens to. A step is no component, so it ends them where it says, at the
+    /// latest with its disable and destruction steps; a copy starts with none.
+    engine::Subscriptions callbacks;
 };
 
 using TutorialStepPtr = std::shared_ptr<const TutorialStepSO>;

@@ -23,13 +23,13 @@ void ZoomTutorialStepSO::OnStart() {
 void ZoomTutorialStepSO::BindCallback() {
     _isListening = true;
     _initialZoom = -1;
-    CameraZoomController::OnZoomStateChanged.AddOnce(this,
-                                                     &ZoomTutorialStepSO::HandleZoomStateChanged);
+    callbacks.Add(CameraZoomController::OnZoomStateChanged, this,
+                  &ZoomTutorialStepSO::HandleZoomStateChanged);
 }
 
 void ZoomTutorialStepSO::UnbindCallback() {
     _isListening = false;
-    CameraZoomController::OnZoomStateChanged.RemoveAll(this);
+    callbacks.End();
 }
 
 void ZoomTutorialStepSO::HandleZoomStateChanged(engine::Ref<CameraZoomController> controller) {
