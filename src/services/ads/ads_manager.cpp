@@ -89,13 +89,8 @@ void AdsManager::OnChangeNetwork(bool isNetwork) {
 }
 
 void AdsManager::OnEnable() {
-    InternetManager::internetCallback.AddOnce(this, &AdsManager::OnChangeNetwork);
-    CRemoteConfigManager::OnLoadRemoteSuccess.AddOnce(this, &AdsManager::OnRemoteConfigSuccess);
-}
-
-void AdsManager::OnDisable() {
-    InternetManager::internetCallback.Remove(this, &AdsManager::OnChangeNetwork);
-    CRemoteConfigManager::OnLoadRemoteSuccess.Remove(this, &AdsManager::OnRemoteConfigSuccess);
+    Listen(InternetManager::internetCallback, &AdsManager::OnChangeNetwork);
+    Listen(CRemoteConfigManager::OnLoadRemoteSuccess, &AdsManager::OnRemoteConfigSuccess);
 }
 
 void AdsManager::OnUpdate() {

@@ -51,7 +51,6 @@ protected:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
     int UserLevel() const { return 1; }

@@ -116,17 +116,14 @@ void LogGameAnalytics::OnUsePowerUp(std::string_view powerUpName, int level,
 
 void LogGameAnalytics::OnEnable() {
     Kestrin::SubscribeOnInitFinishedEvent(this, &LogGameAnalytics::OnPelmoraInitComplete);
-    GameLevelManager::onSetupLevel.Add(this, &LogGameAnalytics::OnGameStartLevel);
-    GameLevelManager::onLogGameOverCallback.Add(this, &LogGameAnalytics::OnGameFinished);
-    UserGameCurrencyManager::onLogChangeCurrency.Add(this, &LogGameAnalytics::OnCurrencyGive);
-    UserGameCurrencyManager::onLogChangeCurrency.Add(this, &LogGameAnalytics::OnCurrencyTaken);
+    Listen(GameLevelManager::onSetupLevel, &LogGameAnalytics::OnGameStartLevel);
+    Listen(GameLevelManager::onLogGameOverCallback, &LogGameAnalytics::OnGameFinished);
+    Listen(UserGameCurrencyManager::onLogChangeCurrency, &LogGameAnalytics::OnCurrencyGive);
+    Listen(UserGameCurrencyManager::onLogChangeCurrency, &LogGameAnalytics::OnCurrencyTaken);
 }
 
 void LogGameAnalytics::OnDisable() {
     Kestrin::UnsubscribeOnInitFinishedEvent(this, &LogGameAnalytics::OnPelmoraInitComplete);
-    GameLevelManager::onSetupLevel.RemoveAll(this);
-    GameLevelManager::onLogGameOverCallback.RemoveAll(this);
-    UserGameCurrencyManager::onLogChangeCurrency.RemoveAll(this);
 }
 
 void LogGameAnalytics::OnPelmoraInitComplete(bool adConsent, bool trackingConsent) {

@@ -4,11 +4,6 @@
 #include "services/purchases/iap_manager.h"
 
 void VeltraAdJustManager::OnEnable() {
-    InternetManager::internetCallback.AddOnce(this, &VeltraAdJustManager::OnInternetChange);
-    IAPManager::onPurchaseCompleted.AddOnce(this, &VeltraAdJustManager::OnPurchaseSuccess);
-}
-
-void VeltraAdJustManager::OnDisable() {
-    InternetManager::internetCallback.Remove(this, &VeltraAdJustManager::OnInternetChange);
-    IAPManager::onPurchaseCompleted.Remove(this, &VeltraAdJustManager::OnPurchaseSuccess);
+    Listen(InternetManager::internetCallback, &VeltraAdJustManager::OnInternetChange);
+    Listen(IAPManager::onPurchaseCompleted, &VeltraAdJustManager::OnPurchaseSuccess);
 }

@@ -14,18 +14,18 @@ void CFirebaseManager::OnCreate() {
 
 void CFirebaseManager::OnEnableAuth() {
     using Self = CFirebaseManager;
-    CSocialManager::OnInitFacebookCompleted.Add(this, &Self::SocialManager_OnInitFacebookCompleted);
-    CSocialManager::OnLoginFacebookSuccessed.Add(this,
-                                                 &Self::SocialManager_OnLoginFacebookCompleted);
-    CSocialManager::OnLoginEmailComplete.Add(this, &Self::SocialManager_OnLoginEmailCompleted);
-    CSocialManager::OnCreateEmailComplete.Add(this, &Self::SocialManager_OnCreateEmailCompleted);
+    _auth.Add(CSocialManager::OnInitFacebookCompleted, this,
+              &Self::SocialManager_OnInitFacebookCompleted);
+    _auth.Add(CSocialManager::OnLoginFacebookSuccessed, this,
+              &Self::SocialManager_OnLoginFacebookCompleted);
+    _auth.Add(CSocialManager::OnLoginEmailComplete, this,
+              &Self::SocialManager_OnLoginEmailCompleted);
+    _auth.Add(CSocialManager::OnCreateEmailComplete, this,
+              &Self::SocialManager_OnCreateEmailCompleted);
 }
 
 void CFirebaseManager::OnDisableAuth() {
-    CSocialManager::OnInitFacebookCompleted.RemoveAll(this);
-    CSocialManager::OnLoginFacebookSuccessed.RemoveAll(this);
-    CSocialManager::OnLoginEmailComplete.RemoveAll(this);
-    CSocialManager::OnCreateEmailComplete.RemoveAll(this);
+    _auth.End();
 }
 
 void CFirebaseManager::SocialManager_OnInitFacebookCompleted() {

@@ -123,6 +123,8 @@ private:
                                               const std::string& /*nickname*/) {}
 
     static inline engine::Ref<CFirebaseManager> _instance;
+    /// The social sign-in, heard from creation until `OnDisableAuth` or destruction.
+    engine::Subscriptions _auth;
 
     std::string topic = "TestTopic";  ///< For messaging.
     bool _firebaseInitialized = false;

@@ -23,11 +23,7 @@ engine::Task<> IAPManager::InitOrvikService() {
 }
 
 void IAPManager::OnEnable() {
-    InternetManager::internetCallback.AddOnce(this, &IAPManager::ChangeNetwork);
-}
-
-void IAPManager::OnDisable() {
-    InternetManager::internetCallback.Remove(this, &IAPManager::ChangeNetwork);
+    Listen(InternetManager::internetCallback, &IAPManager::ChangeNetwork);
 }
 
 void IAPManager::FinishPurchase(bool success, const IAPPurchaseData* data) {

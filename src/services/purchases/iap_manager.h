@@ -48,7 +48,6 @@ protected:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void FinishPurchase(bool success, const IAPPurchaseData* data);
 
     Callback<bool> purchaseCallback;

@@ -63,11 +63,7 @@ void CSocialManager::HandleHideOrvik(bool isGameShown) {
 }
 
 void CSocialManager::OnEnable() {
-    InternetManager::internetCallback.AddOnce(this, &CSocialManager::OnChangeNetwork);
-}
-
-void CSocialManager::OnDisable() {
-    InternetManager::internetCallback.Remove(this, &CSocialManager::OnChangeNetwork);
+    Listen(InternetManager::internetCallback, &CSocialManager::OnChangeNetwork);
 }
 
 }  // namespace Dadoder::Social

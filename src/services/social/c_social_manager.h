@@ -125,7 +125,6 @@ protected:
 private:
     void OnCreate() override { _instance = this; }
     void OnEnable() override;
-    void OnDisable() override;
 
     static inline engine::Ref<CSocialManager> _instance;
 };

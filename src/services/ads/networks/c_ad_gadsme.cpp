@@ -4,11 +4,7 @@
 #include "services/network/internet_manager.h"
 
 void CAdGadsme::OnEnable() {
-    InternetManager::internetCallback.AddOnce(this, &CAdGadsme::OnChangeNetwork);
-}
-
-void CAdGadsme::OnDisable() {
-    InternetManager::internetCallback.Remove(this, &CAdGadsme::OnChangeNetwork);
+    Listen(InternetManager::internetCallback, &CAdGadsme::OnChangeNetwork);
 }
 
 engine::Camera* CAdGadsme::GameCamera() {

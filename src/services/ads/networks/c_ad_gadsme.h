@@ -19,7 +19,6 @@ protected:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     static engine::Camera* GameCamera();
 };
