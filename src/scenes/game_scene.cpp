@@ -58,17 +58,14 @@ void AddBlocker(SceneObject& scene) {
 
 }  // namespace
 
-// Components subscribe as they are created, so the order here is the order in which they hear of
-// an event.
+// Components subscribe as they are created, in this order. Where the order in which two of them
+// hear of one event matters, their subscriptions state it with a turn, so that this order need not.
 void BuildGameScene(SceneObject& scene) {
     AddCamera(scene);
     AddManager<Core::Gameplay::Managers::GameController>(scene);
     AddManager<Currency::UserGameCurrencyManager>(scene);
     AddManager<LevelSystem::UserGameLevelDataController>(scene);
-    // Before the board: a break is paid for before its flood is judged, so a last move that is
-    // spent on a dry wall loses at once.
     AddManager<Core::Rule::MoveManager>(scene);
-    // Before the display, whose title asks it for the new level's difficulty.
     auto& levels = AddManager<LevelSystem::GameLevelManager>(scene);
     AddManager<Core::Flow::GameFlowMediator>(scene);
     AddManager<Core::Flow::VeltraGameplayBridge>(scene);

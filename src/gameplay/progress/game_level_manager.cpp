@@ -34,7 +34,10 @@ void GameLevelManager::OnEnable() {
 void GameLevelManager::RegisterCallback() {
     Listen(GameController::OnGameOver, &GameLevelManager::OnGameOver);
     Listen(GameController::OnPlayAbandoned, &GameLevelManager::CancelPendingDialog);
-    Listen(GameController::OnGameBegin, &GameLevelManager::OnGameInitialized);
+    // Early: a play's level is loaded, with all that its loading tells, before the others hear
+    // that the play begins (the sound of a feature's announcement comes before the start's).
+    Listen(GameController::OnGameBegin, &GameLevelManager::OnGameInitialized,
+           {.turn = engine::Turn::Early});
     Listen(BoardGenerator::OnLevelDataLoaded, &GameLevelManager::OnLevelDataLoaded);
 }
 

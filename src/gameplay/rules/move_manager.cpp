@@ -13,9 +13,18 @@ using Gameplay::Managers::EndGameState;
 using Gameplay::Managers::GameController;
 
 void MoveManager::OnEnable() {
-    Listen(Board::BoardGenerator::OnLevelDataLoaded, &MoveManager::HandleLevelDataLoaded);
-    Listen(Board::BoardWallGenerator::OnWallsBroken, &MoveManager::HandleWallBreakStarted);
-    Listen(Board::BoardSpreadController::OnSpreadEnd, &MoveManager::HandleDropEnded);
+    using engine::Turn;
+    // Early: the budget is set, and a level without moves lost, before the level manager
+    // announces the level.
+    Listen(Board::BoardGenerator::OnLevelDataLoaded, &MoveManager::HandleLevelDataLoaded,
+           {.turn = Turn::Early});
+    // Early: a break is paid for before the flood judges it, so that a last move spent on a dry
+    // wall, whose flood ends at once, loses at once.
+    Listen(Board::BoardWallGenerator::OnWallsBroken, &MoveManager::HandleWallBreakStarted,
+           {.turn = Turn::Early});
+    // Early: a flood that ends with no move left loses before the others hear that it ended.
+    Listen(Board::BoardSpreadController::OnSpreadEnd, &MoveManager::HandleDropEnded,
+           {.turn = Turn::Early});
     Listen(GameController::OnContinue, &MoveManager::AddReviveMoves);
 }
 

@@ -55,7 +55,10 @@ void LevelTopUI::OnDisable() {
 
 void LevelTopUI::Subscribe() {
     Listen(GameLevelManager::onSetupLevel, &LevelTopUI::OnSetupLevel);
-    Listen(BoardGenerator::OnLevelDataLoaded, &LevelTopUI::OnBoardLevelDataLoaded);
+    // Late: the title asks the level manager for the new level's difficulty, which the manager
+    // takes from the same event.
+    Listen(BoardGenerator::OnLevelDataLoaded, &LevelTopUI::OnBoardLevelDataLoaded,
+           {.turn = engine::Turn::Late});
 }
 
 void LevelTopUI::OnBoardLevelDataLoaded(const Core::Board::LevelDataPtr& /*levelData*/) {

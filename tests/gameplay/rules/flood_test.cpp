@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "gameplay/board_fixture.h"
+#include "gameplay/progress/game_level_manager.h"
+#include "gameplay/progress/user_game_level_data_controller.h"
 
 namespace Core::Board {
 namespace {
@@ -93,6 +95,32 @@ TEST_F(Flood, ALevelWithNoMovesIsLostAsItLoads) {
     EXPECT_THAT(TakeInfo(),
                 testing::IsSupersetOf({"Move change. 0/0", "GameController.TriggerGameOver: False",
                                        "Level loaded with 0"}));
+}
+
+// The move budget is made again below, so that it subscribes after the board and the level
+// manager, the other way round to the game scene: its turns, not the order of creation, decide.
+TEST_F(Flood, TheBudgetJudgesABreakFirstWhateverTheOrderOfCreation) {
+    moves.Owner().DestroyNow();
+    const auto& budget = Spawn<Rule::MoveManager>();
+    Load(R"({"cell":{"x":0,"edges":{"R":1}}}, {"cell":{"x":1}})", 1);
+    Break("Wall_R_0_0");
+
+    EXPECT_EQ(budget.MoveLeft(), 0);
+    EXPECT_EQ(controller.endGameState, EndGameState::OutOfTap)
+        << "a last move spent on a dry wall loses at once";
+    EXPECT_THAT(heard, ElementsAre("over", "end")) << "the loss comes before the end is heard";
+}
+
+TEST_F(Flood, ALevelWithNoMovesIsLostBeforeTheLevelIsAnnouncedWhateverTheOrderOfCreation) {
+    using namespace Game::Scripts::LevelSystem;
+    Spawn<UserGameLevelDataController>();
+    Spawn<GameLevelManager>();
+    moves.Owner().DestroyNow();
+    Spawn<Rule::MoveManager>();
+    Listen(GameLevelManager::onSetupLevel, "announced");
+
+    Load(TWO_CELLS, 0);
+    EXPECT_THAT(heard, ElementsAre("over", "announced"));
 }
 
 TEST_F(Flood, TheOldBoardHasNoSayInAPlayThatWasCleared) {

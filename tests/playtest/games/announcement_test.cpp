@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/progress/game_level_manager.h"
 #include "playtest/games/game_fixture.h"
 #include "presentation/features/game_next_feature_dialogs.h"
 
@@ -60,6 +61,27 @@ TEST_F(Announcement, CannotBeClosedUntilItIsRevealedAndComesBackOnAReplay) {
         EXPECT_EQ(Now().BrokenCount(), 0);
         Core::Gameplay::Managers::GameController::I()->ReloadGameWorld();
     }
+}
+
+TEST_F(Announcement, IsHeardBeforeThePlayBeginsWhateverTheOrderOfCreation) {
+    using Game::Scripts::LevelSystem::GameLevelManager;
+    Launch(4);
+    AwaitShown(DIALOG);
+    RunUntil([](const State& state) { return *state.Widget("ButtonClose").enabled; });
+    TapWidget("ButtonClose");
+    AwaitGone(DIALOG);
+    TakeSounds();
+
+    // Made again, the level manager subscribes after the sound, the other way round to the game.
+    GameLevelManager& old = *GameLevelManager::Instance();
+    const engine::Ref<engine::SceneObject> confetti = old.confestiHolder;
+    engine::SceneObject& scene = *old.Owner().Parent();
+    old.Owner().DestroyNow();
+    scene.AddChild("GameLevelManager").Add<GameLevelManager>().confestiHolder = confetti;
+
+    Core::Gameplay::Managers::GameController::I()->ReloadGameWorld();
+    AwaitShown(DIALOG);
+    EXPECT_THAT(TakeSounds(), ElementsAre("ev_shop_pop_up_unlock", "STGR_LevelStart_1"));
 }
 
 TEST_F(Announcement, HastyTapsOnPlayCloseItOnceAndOnTime) {

@@ -99,6 +99,20 @@ TEST_F(HudWidgets, AnEasyLevelUndoesTheEntranceAndDisablingTheTitleLiftsItsBlock
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(HudWidgets, TheTitleAsksForTheNewLevelsDifficultyWhateverTheOrderOfCreation) {
+    // Made again, the level manager subscribes after the title, the other way round to the game.
+    Scene().Find<GameLevelManager>()->Owner().DestroyNow();
+    Spawn<GameLevelManager>();
+    const auto& title = *Scene().Find<LevelTopUI>();
+    Load({.difficulty = GameDifficulty::Hard});
+    RunSeconds(2.4f);
+    ASSERT_FALSE(IsBlocked());
+
+    Load({});
+    EXPECT_FALSE(IsBlocked()) << "an entrance was started for the level before";
+    EXPECT_FALSE(title.imgHardIcon->Owner().IsActive());
+}
+
 TEST_F(HudWidgets, ATitleThatWasNeverEnabledStillEndsItsEntranceWhenDestroyed) {
     Scene().Find<LevelTopUI>()->SetEnabled(false);
     engine::SceneObject& root = AddCanvas().AddChild("Title", [](engine::SceneObject& object) {
