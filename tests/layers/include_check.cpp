@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <fmt/core.h>
+
 namespace layers {
 namespace fs = std::filesystem;
 namespace {
@@ -75,10 +77,10 @@ private:
 
     /// The included file relative to the root, or empty for one from outside the tree.
     fs::path Resolve(const fs::path& file, const std::string& include, bool quoted) const {
-        const fs::path named = fs::path(include).lexically_normal();
+        fs::path named = fs::path(include).lexically_normal();
         if (LayerIndex(FirstPart(named)) >= 0) return named;
         if (!quoted) return {};
-        const fs::path beside = (file.parent_path() / named).lexically_normal();
+        fs::path beside = (file.parent_path() / named).lexically_normal();
         if (FirstPart(beside) == ".." || !fs::exists(_root / beside)) return {};
         return beside;
     }
@@ -104,16 +106,16 @@ private:
             if (target.empty()) continue;
             const std::string targetLayer = FirstPart(target);
             const int targetIndex = LayerIndex(targetLayer);
-            const std::string what = "includes " + target.generic_string();
+            const std::string what = fmt::format("includes {}", target.generic_string());
 
             if (targetIndex > layerIndex) {
                 const bool listed = upward != _order.upward.end() && file.extension() == ".cpp";
                 if (!listed) {
-                    Add(file, number, what + ", of the higher layer " + targetLayer);
+                    Add(file, number, fmt::format("{}, of the higher layer {}", what, targetLayer));
                 } else if (targetIndex > LayerIndex(upward->second)) {
                     Add(file, number,
-                        what + ", above " + upward->second +
-                            ", the highest layer that it is listed to reach");
+                        fmt::format("{}, above {}, the highest layer that it is listed to reach",
+                                    what, upward->second));
                 } else {
                     _reachingUp.insert(file.generic_string());
                 }
@@ -125,7 +127,8 @@ private:
                 if (from != to && fromLine != modules->second.end() &&
                     toLine != modules->second.end() && toLine->second >= fromLine->second) {
                     Add(file, number,
-                        what + ", but the module " + to + " does not stand below " + from);
+                        fmt::format("{}, but the module {} does not stand below {}", what, to,
+                                    from));
                 }
             }
         }
@@ -135,11 +138,12 @@ private:
         for (const auto& [layer, lines] : _order.modules) {
             const std::set<std::string>& seen = _seenModules[layer];
             for (const std::string& module : seen) {
-                if (!lines.contains(module)) Add(layer + "/" + module, 0, "is not in the order");
+                if (!lines.contains(module))
+                    Add(fmt::format("{}/{}", layer, module), 0, "is not in the order");
             }
             for (const auto& [module, line] : lines) {
                 if (!seen.contains(module))
-                    Add(layer + "/" + module, 0, "is in the order, but missing");
+                    Add(fmt::format("{}/{}", layer, module), 0, "is in the order, but missing");
             }
         }
     }

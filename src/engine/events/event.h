@@ -51,9 +51,12 @@ class Subscriptions;
 class EventBase {
 public:
     EventBase() = default;
-    /// A copy is another event: no record knows of its subscriptions.
+    /// A copy is another event: no record knows of its subscriptions. Assigning copies nothing
+    /// here either, so assigning an event to itself is harmless.
     EventBase(const EventBase&) {}
-    EventBase& operator=(const EventBase&) { return *this; }
+    EventBase& operator=(const EventBase&) {  // NOLINT(bugprone-unhandled-self-assignment)
+        return *this;
+    }
 
 protected:
     ~EventBase() = default;
