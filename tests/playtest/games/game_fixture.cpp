@@ -1,11 +1,11 @@
 #include "playtest/games/game_fixture.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/store/settings.h"
 #include "levels/compiler.h"
+#include "playtest/driver/steps.h"
 
 namespace playtest {
 namespace {
@@ -79,18 +79,11 @@ void GameFixture::RunSeconds(float seconds) {
 }
 
 int GameFixture::RunUntil(const std::function<bool(const State&)>& condition) {
-    for (int frames = 0; frames < 60 * Driver::FRAMES_PER_SECOND; ++frames) {
-        if (condition(Now())) return frames;
-        game->RunFrames();
-    }
-    throw std::runtime_error("the game never reached the awaited state");
+    return playtest::RunUntil(*game, condition);
 }
 
 void GameFixture::AwaitBoard() {
-    RunUntil(&State::IsBoardReady);
-    if (!Now().Shows("GameNextFeatureDialogs")) return;
-    TapWidget("ButtonPlay");
-    AwaitGone("GameNextFeatureDialogs");
+    playtest::AwaitBoard(*game);
 }
 
 void GameFixture::AwaitGone(std::string_view widget) {
@@ -102,23 +95,11 @@ void GameFixture::AwaitFloodEnd() {
 }
 
 void GameFixture::Tap(engine::Vec2 at) {
-    game->Down(0, at);
-    game->RunFrames();
-    game->Up(0);
-    game->RunFrames();
+    playtest::Tap(*game, at);
 }
 
 void GameFixture::TapWidget(std::string_view name) {
-    std::optional<engine::Rect> last;
-    RunUntil([&](const State& state) {
-        if (!state.Shows(name)) return false;
-        // A pulsing button never quite rests, but its centre does.
-        const engine::Rect rect = state.Widget(name).rect;
-        const auto before = std::exchange(last, rect);
-        return before && glm::distance(before->Centre(), rect.Centre()) < 0.01f &&
-               glm::distance(before->Size(), rect.Size()) < 0.005f * glm::length(rect.Size());
-    });
-    Tap(last->Centre());
+    playtest::TapWidget(*game, name);
 }
 
 void GameFixture::Solve(int file) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "levels/compiler.h"
 #include "platform/process.h"
 #include "playtest/driver/driver.h"
+#include "playtest/driver/steps.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -74,55 +76,18 @@ public:
         _game->RunFrames(engine::RoundToInt(seconds * Driver::FRAMES_PER_SECOND));
     }
 
-    void RunUntil(const std::function<bool(const State&)>& condition, const std::string& what,
+    void RunUntil(const std::function<bool(const State&)>& condition, std::string_view what,
                   float seconds = 60) {
-        for (int frame = 0; frame < seconds * Driver::FRAMES_PER_SECOND; ++frame) {
-            if (condition(Now())) return;
-            _game->RunFrames();
-        }
-        throw std::runtime_error(
-            fmt::format("level {}: waited in vain for {}", Now().level.value_or(0), what));
+        playtest::RunUntil(*_game, condition, what, seconds);
     }
 
-    /// Until the board stands uncovered and fitted. An announcement is closed by its play button.
-    void AwaitBoard() {
-        RunUntil(&State::IsBoardReady, "the board");
-        if (!Now().Shows("GameNextFeatureDialogs")) return;
-        TapWidget("ButtonPlay");
-        RunUntil([](const State& state) { return !state.Shows("GameNextFeatureDialogs"); },
-                 "the announcement to close");
-    }
-
-    /// Until the widget shows and its centre and size stand still.
-    void AwaitRest(const std::string& name) {
-        std::optional<engine::Rect> last;
-        RunUntil(
-            [&](const State& state) {
-                if (!state.Shows(name)) return false;
-                const engine::Rect rect = state.Widget(name).rect;
-                const auto before = std::exchange(last, rect);
-                return before && glm::distance(before->Centre(), rect.Centre()) < 0.01f &&
-                       glm::distance(before->Size(), rect.Size()) <
-                           0.005f * glm::length(rect.Size());
-            },
-            name);
-    }
-
-    void Tap(engine::Vec2 at) {
-        _game->Down(0, at);
-        _game->RunFrames();
-        _game->Up(0);
-        _game->RunFrames();
-    }
-
-    void TapWidget(const std::string& name) {
-        AwaitRest(name);
-        Tap(Now().Widget(name).rect.Centre());
-    }
+    void AwaitBoard() { playtest::AwaitBoard(*_game); }
+    void AwaitRest(std::string_view widget) { playtest::AwaitRest(*_game, widget); }
+    void TapWidget(std::string_view widget) { playtest::TapWidget(*_game, widget); }
 
     void BreakWall(const std::string& name) {
-        Tap(Now().Wall(name).at);
-        RunUntil([](const State& state) { return state.spreading == false; }, "the flood to end");
+        playtest::Tap(*_game, Now().Wall(name).at);
+        RunUntil([](const State& state) { return state.spreading == false; }, "the flood's end");
     }
 
     /// The board built again, as the developer panel does it.
@@ -246,7 +211,7 @@ Bitmap OutOfMoves(int from) {
         Game game(LevelOfFile(file));
         game.AwaitBoard();
         Squander(game, file, [] { return false; });
-        game.RunUntil([](const State& state) { return state.gameOver == true; }, "the end");
+        game.RunUntil([](const State& state) { return state.gameOver == true; }, "the play's end");
         if (Game::Now().endState == "OutOfTap") return AwaitDialog(game, "ButtonReplay");
     }
     throw std::runtime_error("no level could be lost by moves");
@@ -260,7 +225,7 @@ Bitmap OutOfTime(int file) {
     if (Game::Now().gameOver == true) throw std::runtime_error("the play ended by moves");
     const float seconds = Game::Now().timeLeft.value_or(0) + 5;
     game.RunUntil([](const State& state) { return state.endState == "OutOfTime"; },
-                  "the time to run out", seconds);
+                  "the end of the time", seconds);
     return AwaitDialog(game, "ButtonReplay");
 }
 
