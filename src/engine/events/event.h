@@ -276,11 +276,12 @@ private:
     void Record(Event<Args...>& event, const Object* owner, const typename Event<Args...>::Key& key,
                 typename Event<Args...>::Call call, Turn turn) {
         event.RemoveLatest(owner, key);
+        // What the event no longer holds: this handler's earlier subscription, and any made on an
+        // event that has ended.
         std::erase_if(_entries, [&](const Entry& each) {
-            return !each.event.expired() && each.address == &event && each.owner == owner->Id() &&
-                   each.key == key;
+            return each.event.expired() ||
+                   (each.address == &event && each.owner == owner->Id() && each.key == key);
         });
-        std::erase_if(_entries, [](const Entry& each) { return each.event.expired(); });
         const std::uint64_t serial = event.Append(owner, key, std::move(call), turn);
         _entries.push_back({event.Anchor(), &event, owner->Id(), key, serial});
     }

@@ -28,7 +28,6 @@ public:
     void PlayButtonClickHaptic() const { Vibrate(Preset::Selection); }
     void OnIceBlockerValueChangedCallback() const { Vibrate(Preset::Success); }
 
-protected:
 private:
     using Preset = platform::HapticPreset;
 

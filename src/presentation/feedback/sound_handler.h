@@ -69,7 +69,6 @@ public:
     void OnCellMoveCallback(int catID);
     void OnCellJumpCompleteCallback(int catID);
 
-protected:
 private:
     static float GetVolume(std::string_view key);
     static void SetVolume(std::string_view key, float value);

@@ -108,7 +108,7 @@ void DressBoard(const Core::Board::BoardCellGenerator& cells,
     }
 
     std::size_t portals = 0;
-    for (const engine::Ref<Cell>& cell : cells.ActiveCells()) {
+    for (const engine::Ref<Cell>& cell : board) {
         SceneObject& object = cell->Owner();
         const engine::Vec2i at = cell->GetCellPos();
 
