@@ -28,15 +28,24 @@ Display::Display(platform::Window* window)
 
 Display::~Display() = default;
 
+void Display::RequestRepaint() {
+    _repaintsOwed = REPAINTS;
+    if (_output) _output->painter.PaintWholeNext();
+}
+
 void Display::DrawFrame() {
     _next.Reset(Screen::Get().Size());
     DrawQueue::Get().Draw(_next);
     std::swap(_picture, _next);
-    if (!_output || _offscreenWindow) return;
+    if (_output && !_offscreenWindow) Paint();
+    if (_afterDrawing) _afterDrawing();
+}
+
+void Display::Paint() {
     if (_repaintsOwed == 0 && _output->painter.IsSettled() && _picture == _next) return;
 
     _output->painter.Paint(_picture);
-    _output->renderer.Present(Clock::Get().verticalSync);
+    _output->renderer.Present(*_output->painter.Picture(), Clock::Get().verticalSync);
     if (_repaintsOwed > 0) --_repaintsOwed;
     ++_presentedFrames;
 }
@@ -50,7 +59,16 @@ platform::Bitmap Display::Screenshot() {
     _output->painter.Paint(_picture);
     if (!_output->painter.IsSettled()) _output->painter.Paint(_picture);
     RequestRepaint();
-    return _output->renderer.ReadPixels();
+    return _output->renderer.ReadPixels(*_output->painter.Picture());
+}
+
+std::pair<platform::Bitmap, platform::Bitmap> Display::ComposedAndWhole() {
+    if (!_output || !_output->painter.Picture()) return {};
+    platform::Renderer& renderer = _output->renderer;
+    platform::Bitmap composed = renderer.ReadPixels(*_output->painter.Picture());
+    const platform::Texture fresh = renderer.CreatePicture(_output->painter.Picture()->Size());
+    if (!_output->painter.PaintWholeInto(fresh)) return {std::move(composed), {}};
+    return {std::move(composed), renderer.ReadPixels(fresh)};
 }
 
 void Display::SaveScreenshot(const std::string& path) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/service.h"
 #include "engine/render/draw_list.h"
@@ -23,8 +25,9 @@ public:
     ~Display();
 
     void DrawFrame();
-    /// The window has lost its picture, so it is painted even if nothing has changed.
-    void RequestRepaint() { _repaintsOwed = REPAINTS; }
+    /// The window has lost its picture, or the device the picture that is kept for it, so it is
+    /// painted whole even if nothing has changed.
+    void RequestRepaint();
 
     /// What the last frame drew.
     const DrawList& Picture() const { return _picture; }
@@ -33,11 +36,22 @@ public:
 
     /// The last frame's picture, as it would look at rest.
     platform::Bitmap Screenshot();
+
+    /// The picture as the last painted frame left it, and that frame painted whole into a fresh
+    /// picture, which must be the same. Both are empty if no frame was painted, and the second if
+    /// the atlas was emptied during that frame, since then it can't be painted twice.
+    std::pair<platform::Bitmap, platform::Bitmap> ComposedAndWhole();
+    /// Calls `look` at the end of each frame's draw step, painted or not; null stops it. It is
+    /// for tests that hold each frame to what the scene was as it was drawn.
+    void AfterDrawing(std::function<void()> look) { _afterDrawing = std::move(look); }
     /// Writes it as PNG. Throws if the file can't be written.
     void SaveScreenshot(const std::string& path);
 
 private:
     struct Output;
+
+    /// Into the window, unless nothing would change there.
+    void Paint();
 
     /// A driver may learn of the window's new size only as it presents, and crop that frame.
     static constexpr int REPAINTS = 2;
@@ -46,6 +60,7 @@ private:
     std::unique_ptr<Output> _output;
     DrawList _picture;
     DrawList _next;
+    std::function<void()> _afterDrawing;
     int _repaintsOwed = REPAINTS;
     std::int64_t _presentedFrames = 0;
 };

@@ -42,7 +42,7 @@ Camera* DrawQueue::MainCamera() const {
     return found == _cameras.end() ? nullptr : found->Get();
 }
 
-void DrawQueue::Draw(DrawList& list) {
+void DrawQueue::DrawWhole(DrawList& list) {
     Refresh();
     for (const Ref<Camera>& camera : _cameras) {
         if (!IsRunning(camera) || camera->isOverlay) continue;

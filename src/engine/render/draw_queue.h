@@ -20,7 +20,9 @@ public:
     Camera* MainCamera() const;
 
     /// Appends the whole frame, back to front.
-    void Draw(DrawList& list);
+    void Draw(DrawList& list) { DrawWhole(list); }
+    /// The same, by a walk of every camera and every drawable, which tests hold `Draw` to.
+    void DrawWhole(DrawList& list);
 
 private:
     struct Entry {

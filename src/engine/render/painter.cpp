@@ -22,6 +22,69 @@ constexpr float SEAM_GUARD = 0.004f;
 /// How far the last frame's quads are searched for one that is painted again: past a few that
 /// have gone, but not so far that each new quad costs much.
 constexpr std::size_t LOOK_AHEAD = 8;
+/// Past so many changed quads, they are painted again as one area.
+constexpr std::size_t MOST_CHANGES_APART = 256;
+/// The areas painted again, at most.
+constexpr std::size_t MOST_AREAS = 8;
+/// Two areas become one when that paints no more than this many pixels besides theirs.
+constexpr int MERGING_ALLOWANCE = 32 * 32;
+/// When the changes cover this share of the picture, it is cheaper to paint it whole.
+constexpr double WHOLE_SHARE = 0.5;
+
+using platform::PixelRect;
+
+std::int64_t AreaOf(const PixelRect& rect) {
+    return rect.IsEmpty() ? 0 : static_cast<std::int64_t>(rect.width) * rect.height;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height && !a.IsEmpty() && !b.IsEmpty();
+}
+
+/// The whole pixels that hold the centre of any pixel that the vertices cover, within the picture.
+PixelRect BoundsOf(std::span<const platform::Vertex> vertices, platform::PixelSize picture) {
+    if (vertices.empty()) return {};
+    Vec2 low(vertices.front().x, vertices.front().y);
+    Vec2 high = low;
+    for (const platform::Vertex& vertex : vertices) {
+        low = glm::min(low, Vec2(vertex.x, vertex.y));
+        high = glm::max(high, Vec2(vertex.x, vertex.y));
+    }
+    // A NaN gives an empty area, as it draws nothing.
+    const Vec2 size(picture.width, picture.height);
+    const Vec2 from = glm::clamp(glm::floor(low), Vec2(0), size);
+    const Vec2 to = glm::clamp(glm::ceil(high), Vec2(0), size);
+    if (!(to.x > from.x && to.y > from.y)) return {};
+    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+            static_cast<int>(to.y - from.y)};
+}
+
+/// Adds an area to those of the frame, merging it with any that it is close to.
+void AddArea(std::vector<PixelRect>& areas, PixelRect area) {
+    if (area.IsEmpty()) return;
+    for (std::size_t i = 0; i < areas.size();) {
+        const PixelRect merged = Union(areas[i], area);
+        if (AreaOf(merged) > AreaOf(areas[i]) + AreaOf(area) + MERGING_ALLOWANCE) {
+            ++i;
+            continue;
+        }
+        // The merged area may now be close to one that was passed, so the search starts again.
+        area = merged;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+    }
+    areas.push_back(area);
+}
 
 Vec2 Lengths(const Transform& transform) {
     return {glm::length(transform.xAxis), glm::length(transform.yAxis)};
@@ -100,12 +163,23 @@ std::array<Slice, 3> SlicesAlong(float low, float high, float texels, float spri
 
 Painter::Painter(platform::Renderer& renderer)
     : _renderer(renderer), _rasters(renderer, [this] {
+          // What was emitted so far must be drawn before the atlas changes under it. Only a frame
+          // painted whole can be drawn in pieces as it goes.
+          if (!std::exchange(_isWhole, true)) FillWhole();
           Flush();
+          _atlasEmptied = true;
           ++_generation;
       }) {}
 
 void Painter::Paint(const DrawList& list) {
-    const platform::PixelSize pixels = _renderer.BeginFrame(list.Background());
+    const platform::PixelSize pixels = _renderer.PictureSize();
+    const bool isNewPicture = !_picture || _picture->Size() != pixels;
+    if (isNewPicture) _picture = _renderer.CreatePicture(pixels);
+    _renderer.DrawInto(*_picture);
+    _isWhole = std::exchange(_owesWhole, false) || isNewPicture || list.Background() != _background;
+    _background = list.Background();
+    _atlasEmptied = false;
+
     const Vec2 scale = Vec2(pixels.width, pixels.height) / list.ScreenSize();
     const Transform screenToDevice{{scale.x, 0}, {0, -scale.y}, Vec2(0, pixels.height)};
     if (screenToDevice != _screenToDevice) {
@@ -123,23 +197,93 @@ void Painter::Paint(const DrawList& list) {
     _painted.clear();
     _resumeAt = 0;
 
+    if (_isWhole) FillWhole();
     for (const Quad& quad : list.Quads()) {
         if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
     }
-    Flush();
+    if (!_isWhole) FindChangedAreas(pixels);
+    if (_isWhole) {
+        Flush();
+        _areas.assign({{0, 0, pixels.width, pixels.height}});
+    } else {
+        PaintAreas();
+    }
+}
+
+bool Painter::PaintWholeInto(const platform::Texture& picture) {
+    if (_atlasEmptied || !_picture || picture.Size() != _picture->Size()) return false;
+    _renderer.DrawInto(picture);
+    _renderer.Fill({0, 0, picture.Size().width, picture.Size().height}, _background);
+    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices);
+    _renderer.DrawInto(*_picture);
+    return true;
+}
+
+void Painter::FindChangedAreas(platform::PixelSize size) {
+    _areas.clear();
+    std::size_t changes = 0;
+    PixelRect all;
+    const auto add = [&](const Painted& each) {
+        ++changes;
+        all = Union(all, each.bounds);
+        if (changes <= MOST_CHANGES_APART) AddArea(_areas, each.bounds);
+    };
+    // Where quads came or changed, and where they were.
+    for (const Painted& each : _painted) {
+        if (!each.isKept) add(each);
+    }
+    for (const Painted& each : _lastPainted) {
+        if (!each.isReused) add(each);
+    }
+    if (changes > MOST_CHANGES_APART || _areas.size() > MOST_AREAS) _areas.assign({all});
+    if (_areas.size() == 1 && _areas.front().IsEmpty()) _areas.clear();
+
+    std::int64_t covered = 0;
+    for (const PixelRect& area : _areas) {
+        covered += AreaOf(area);
+    }
+    if (static_cast<double>(covered) >= WHOLE_SHARE * size.width * size.height) {
+        _isWhole = true;
+        FillWhole();
+    }
+}
+
+void Painter::PaintAreas() {
+    const platform::Texture& atlas = _rasters.CurrentAtlas().Texture();
+    for (const PixelRect& area : _areas) {
+        _batch.clear();
+        for (const Painted& painted : _painted) {
+            if (!Overlap(painted.bounds, area)) continue;
+            const auto from = _vertices.begin() + painted.firstVertex;
+            _batch.insert(_batch.end(), from, from + painted.vertexCount);
+        }
+        _renderer.Clip(&area);
+        _renderer.Fill(area, _background);
+        _renderer.DrawQuads(atlas, _batch);
+    }
+    _renderer.Clip(nullptr);
+}
+
+void Painter::FillWhole() {
+    const platform::PixelSize size = _picture->Size();
+    _renderer.Clip(nullptr);
+    _renderer.Fill({0, 0, size.width, size.height}, _background);
 }
 
 bool Painter::Repaint(const Quad& quad) {
     const std::uint32_t spriteId = SpriteIdOf(quad);
     const std::size_t end = std::min(_lastPainted.size(), _resumeAt + LOOK_AHEAD);
     for (std::size_t place = _resumeAt; place < end; ++place) {
-        const Painted& last = _lastPainted[place];
+        Painted& last = _lastPainted[place];
         if (last.quad != quad || last.spriteId != spriteId) continue;
 
         _resumeAt = place + 1;
         // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
         if (!last.isAtRest || last.generation != _generation) return false;
+        last.isReused = true;
         Painted& painted = _painted.emplace_back(last);
+        painted.isKept = true;
+        painted.isReused = false;
         painted.firstVertex = static_cast<std::uint32_t>(_vertices.size());
         const auto from = _lastVertices.begin() + last.firstVertex;
         _vertices.insert(_vertices.end(), from, from + last.vertexCount);
@@ -163,6 +307,7 @@ void Painter::PaintAnew(const Quad& quad, const Transform& toDevice) {
     painted.generation = _generation;
     painted.firstVertex = static_cast<std::uint32_t>(first);
     painted.vertexCount = static_cast<std::uint32_t>(_vertices.size() - first);
+    painted.bounds = BoundsOf(std::span(_vertices).subspan(first), _picture->Size());
 }
 
 Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {

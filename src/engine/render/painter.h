@@ -11,13 +11,15 @@
 
 namespace engine {
 
-/// Turns draw lists into pixels, in one batch unless the atlas fills on the way.
+/// Turns draw lists into pixels, in a picture of its own that it keeps from frame to frame.
 ///
 /// A quad that lay in the same place in the list painted before is at rest: it is rasterised at
 /// exactly its size and laid on whole pixels. Any other is taken to be moving, and glides between
 /// pixels with a raster of about its size.
 ///
-/// A quad that was at rest and is painted again as it was costs only a copy of its vertices.
+/// A quad that was at rest and is painted again as it was costs only a copy of its vertices, and
+/// its pixels are left as they are. Only the areas where quads came, went or changed are painted
+/// again, with everything under and over them, so the picture is the same as one painted whole.
 class Painter {
 public:
     /// The renderer must outlive the painter.
@@ -25,11 +27,24 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// Draws the frame, and leaves it to the caller to present it or read it back.
+    /// Draws the frame into the picture, and leaves it to the caller to present it or read it
+    /// back. The picture is painted whole when the window's size has changed, when it was lost
+    /// (see `PaintWholeNext`), or when the background or the atlas changed.
     void Paint(const DrawList& list);
+    /// The kept picture may have lost its pixels, so the next frame paints it whole.
+    void PaintWholeNext() { _owesWhole = true; }
 
     /// False if painting the last list once more would make it sharper.
     bool IsSettled() const { return _isSettled; }
+    /// Null before the first frame.
+    const platform::Texture* Picture() const { return _picture ? &*_picture : nullptr; }
+    /// The areas that the last frame painted again, in device pixels.
+    const std::vector<platform::PixelRect>& PaintedAreas() const { return _areas; }
+
+    /// Paints all of the last frame into another picture of the same size, as if it had nothing
+    /// to keep, and goes back to its own. False if it can't, because the atlas was emptied during
+    /// that frame.
+    bool PaintWholeInto(const platform::Texture& picture);
 
     const RasterCache& Rasters() const { return _rasters; }
 
@@ -46,10 +61,16 @@ private:
         std::uint32_t spriteId = 0;
         std::optional<std::uint64_t> placement;
         bool isAtRest = true;
+        /// Whether it was painted before as it is, and its pixels were left alone.
+        bool isKept = false;
+        /// Whether the next frame kept it.
+        bool isReused = false;
         /// `_generation` as its vertices were emitted.
         std::uint64_t generation = 0;
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
+        /// What its vertices cover, in device pixels.
+        platform::PixelRect bounds;
     };
 
     /// Copies the vertices that the same quad had in the last frame, if they still hold.
@@ -66,7 +87,13 @@ private:
     /// The device leaves slanting edges jagged. This fades the quad just emitted out over one more
     /// pixel, on each side where `part` is at the rim of a turned `shape`.
     void Feather(const Shape& shape, const Rect& part);
+    /// Draws what was emitted since the last flush, wherever it falls.
     void Flush();
+    /// Chooses the areas to paint again, from the quads that are not kept.
+    void FindChangedAreas(platform::PixelSize size);
+    /// Paints the areas again, each clipped, with every quad that overlaps it.
+    void PaintAreas();
+    void FillWhole();
 
     platform::Renderer& _renderer;
     RasterCache _rasters;
@@ -86,6 +113,16 @@ private:
     std::vector<Painted> _lastPainted;
     std::vector<platform::Vertex> _lastVertices;
     std::size_t _resumeAt = 0;
+
+    std::optional<platform::Texture> _picture;
+    platform::Pixel _background;
+    bool _owesWhole = true;
+    /// Whether this frame is painted whole, as it is emitted, rather than in areas at its end.
+    bool _isWhole = true;
+    /// Whether the atlas was emptied during this frame.
+    bool _atlasEmptied = false;
+    std::vector<platform::PixelRect> _areas;
+    std::vector<platform::Vertex> _batch;
 };
 
 }  // namespace engine

@@ -40,23 +40,52 @@ Texture Renderer::CreateTexture(PixelSize size) {
     return {texture, size};
 }
 
-PixelSize Renderer::BeginFrame(Pixel background) {
-    SDL_Renderer* renderer = _renderer.get();
-    PixelSize output;
-    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
-    const Letterbox box(_logicalSize, output);
-    const SDL_Rect viewport{box.left, box.top, box.size.width, box.size.height};
-    const bool hasBars = box.size != output;
+Texture Renderer::CreatePicture(PixelSize size) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (!texture) ThrowSdlError("cannot create a picture");
+    // It is copied to the window pixel for pixel, as it is.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return {texture, size};
+}
 
-    SDL_RenderSetViewport(renderer, &viewport);
-    SetColor(renderer, hasBars ? BAR_COLOR : background);
-    SDL_RenderClear(renderer);
-    if (hasBars) {
-        SetColor(renderer, background);
-        SDL_RenderFillRect(renderer, nullptr);
+PixelSize Renderer::PictureSize() {
+    return Letterbox(_logicalSize, OutputSize()).size;
+}
+
+PixelSize Renderer::OutputSize() {
+    // While a picture is drawn into, SDL gives its size instead.
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    PixelSize output;
+    SDL_GetRendererOutputSize(_renderer.get(), &output.width, &output.height);
+    return output;
+}
+
+void Renderer::DrawInto(const Texture& picture) {
+    if (SDL_SetRenderTarget(_renderer.get(), picture._texture.get()) != 0) {
+        ThrowSdlError("cannot draw into the picture");
     }
-    _pictureSize = box.size;
-    return _pictureSize;
+    SDL_RenderSetViewport(_renderer.get(), nullptr);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void Renderer::Clip(const PixelRect* area) {
+    const SDL_Rect* clip = nullptr;
+    SDL_Rect rect;
+    if (area) {
+        rect = {area->x, area->y, area->width, area->height};
+        clip = &rect;
+    }
+    SDL_RenderSetClipRect(_renderer.get(), clip);
+}
+
+void Renderer::Fill(const PixelRect& area, Pixel color) {
+    SDL_Renderer* renderer = _renderer.get();
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer, &rect);
 }
 
 void Renderer::DrawQuads(const Texture& texture, std::span<const Vertex> vertices) {
@@ -74,19 +103,30 @@ void Renderer::DrawQuads(const Texture& texture, std::span<const Vertex> vertice
                        _quadIndices.data(), count / 4 * 6);
 }
 
-Bitmap Renderer::ReadPixels() {
-    Bitmap picture(_pictureSize);
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Data(),
-                             picture.Pitch()) != 0) {
+Bitmap Renderer::ReadPixels(const Texture& picture) {
+    DrawInto(picture);
+    Bitmap pixels(picture.Size());
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Data(),
+                             pixels.Pitch()) != 0) {
         ThrowSdlError("cannot read the picture back");
     }
-    return picture;
+    return pixels;
 }
 
-void Renderer::Present(bool verticalSync) {
-    if (verticalSync != _verticalSync) SDL_RenderSetVSync(_renderer.get(), verticalSync);
+void Renderer::Present(const Texture& picture, bool verticalSync) {
+    SDL_Renderer* renderer = _renderer.get();
+    const Letterbox box(_logicalSize, OutputSize());
+    const SDL_Rect shown{box.left, box.top, box.size.width, box.size.height};
+
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SetColor(renderer, BAR_COLOR);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, picture._texture.get(), nullptr, &shown);
+
+    if (verticalSync != _verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
     _verticalSync = verticalSync;
-    SDL_RenderPresent(_renderer.get());
+    SDL_RenderPresent(renderer);
 }
 
 }  // namespace platform

@@ -21,7 +21,19 @@ struct Vertex {
     float v = 0;
 };
 
-/// A picture on the graphics device, sampled smoothly. It must not outlive its renderer.
+/// An area of a picture in device pixels, from its top left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture on the graphics device: an atlas, sampled smoothly, or a picture that the renderer
+/// draws into and keeps. It must not outlive its renderer.
 class Texture {
 public:
     PixelSize Size() const { return _size; }
@@ -45,22 +57,34 @@ public:
 
     /// Its pixels are undefined until they are updated.
     Texture CreateTexture(PixelSize size);
+    /// A picture to draw into, which keeps what is drawn. Its pixels are undefined until drawn.
+    Texture CreatePicture(PixelSize size);
 
-    /// Clears the window and gives the size of the picture between the bars, in device pixels.
-    PixelSize BeginFrame(Pixel background);
+    /// The size of the window's area between the bars, in device pixels. What follows draws into
+    /// the window.
+    PixelSize PictureSize();
 
+    /// What follows draws into `picture`, with nothing clipped.
+    void DrawInto(const Texture& picture);
+    /// Leaves the picture outside `area` as it is, until it is called again; null clips nothing.
+    void Clip(const PixelRect* area);
+    /// Sets the area to a colour, as it is, blending nothing.
+    void Fill(const PixelRect& area, Pixel color);
     /// One batch. Each four vertices are the corners of a quad, in order around it.
     void DrawQuads(const Texture& texture, std::span<const Vertex> vertices);
 
-    /// The picture drawn since `BeginFrame`, which `Present` discards.
-    Bitmap ReadPixels();
-    /// With `verticalSync` it waits for the screen's refresh.
-    void Present(bool verticalSync);
+    /// What the picture holds. What follows draws into it.
+    Bitmap ReadPixels(const Texture& picture);
+    /// Shows the picture in the window between the bars. With `verticalSync` it waits for the
+    /// screen's refresh.
+    void Present(const Texture& picture, bool verticalSync);
 
 private:
+    /// The window's size in device pixels. What follows draws into the window.
+    PixelSize OutputSize();
+
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     PixelSize _logicalSize;
-    PixelSize _pictureSize;
     std::vector<int> _quadIndices;
     bool _verticalSync = false;
 };

@@ -30,6 +30,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void Show();
+    /// As a player would drag its edges: the logical size stays.
+    void Resize(PixelSize size);
 
     PixelSize LogicalSize() const { return _logicalSize; }
     /// 0 when the screen does not report it.

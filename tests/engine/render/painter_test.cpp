@@ -41,7 +41,7 @@ class PainterTest : public testing::Test {
 protected:
     Bitmap PaintOnce() {
         painter.Paint(list);
-        return renderer.ReadPixels();
+        return renderer.ReadPixels(*painter.Picture());
     }
 
     Bitmap PaintAtRest() {
@@ -171,7 +171,7 @@ TEST_F(PainterTest, AQuadPaintedAgainLooksAsIfPaintedAfresh) {
         Painter fresh{renderer};
         fresh.Paint(list);
         fresh.Paint(list);
-        return renderer.ReadPixels();
+        return renderer.ReadPixels(*fresh.Picture());
     };
     // Each flag takes the place of the last in memory, which must not make it taken for that.
     std::optional<Sprite> flagPlace;
@@ -204,6 +204,54 @@ TEST_F(PainterTest, AQuadPaintedAgainLooksAsIfPaintedAfresh) {
 
     build({SIDE / 2, SIDE / 2});
     EXPECT_EQ(PaintAtRest(), paintedAfresh()) << "in a larger window";
+}
+
+TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIsAsIfWhole) {
+    // Fills, which are laid alike whether at rest or not, so that a fresh painter paints the same.
+    const auto paintedWhole = [this] {
+        Painter fresh{renderer};
+        fresh.Paint(list);
+        return renderer.ReadPixels(*fresh.Picture());
+    };
+    const auto paintedArea = [this] {
+        int pixels = 0;
+        for (const platform::PixelRect& area : painter.PaintedAreas()) {
+            pixels += area.width * area.height;
+        }
+        return pixels;
+    };
+    const Rect square{{0, 0}, {10, 10}};
+    const auto build = [&](Vec2 moved, bool swapped, bool withLast) {
+        Clear();
+        list.AddGradient({}, {{0, 0}, {SIDE, SIDE}}, Color::Rgb(0x203040), Color::Rgb(0x405060));
+        const auto red = [&] { list.AddSolid(Transform::From({20, 20}), square, {1, 0, 0, 0.5f}); };
+        const auto blue = [&] {
+            list.AddSolid(Transform::From({25, 25}), square, {0, 0, 1, 0.5f});
+        };
+        swapped ? (blue(), red()) : (red(), blue());
+        list.AddSolid(Transform::From(moved, 30), square, Color::Rgb(0x00FF00));
+        if (withLast) list.AddSolid(Transform::From({100, 100}), square, Color::Rgb(0xFFFF00));
+    };
+
+    build({60, 60}, false, true);
+    PaintAtRest();
+    EXPECT_EQ(paintedArea(), 0) << "nothing changed";
+
+    struct Step {
+        const char* what;
+        Vec2 moved;
+        bool swapped;
+        bool withLast;
+    };
+    for (const auto& [what, moved, swapped, withLast] :
+         {Step{"moved", {64.5f, 60}, false, true}, Step{"gone", {64.5f, 60}, false, false},
+          Step{"swapped", {64.5f, 60}, true, false}, Step{"back", {64.5f, 60}, false, true}}) {
+        build(moved, swapped, withLast);
+        const Bitmap composed = PaintOnce();
+        EXPECT_EQ(composed, paintedWhole()) << what;
+        EXPECT_GT(paintedArea(), 0) << what;
+        EXPECT_LT(paintedArea(), SIDE * SIDE / 4) << what;
+    }
 }
 
 TEST_F(PainterTest, WhatCannotBeSeenDoesNotChangeTheList) {

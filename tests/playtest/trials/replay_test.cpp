@@ -8,7 +8,7 @@
 #include "engine/render/display.h"
 #include "playtest/driver/protocol.h"
 #include "playtest/games/game_fixture.h"
-#include "playtest/trials/random_player.h"
+#include "playtest/trials/replay_route.h"
 #include "playtest/trials/trial.h"
 
 namespace playtest {
@@ -70,8 +70,7 @@ void WriteRecorded(const Checksums& checksums) {
 
 class Replay : public GameFixture {
 protected:
-    /// A new player's way through some levels, with a spell of random touches in each. The touches
-    /// depend on the states alone, so they are the same for as long as those are.
+    /// A new player's way through some levels, from a fresh start with the seed.
     Checksums Play(int levels, std::uint64_t seed) {
         Quit();
         std::filesystem::remove_all(*config.dataFolder);
@@ -79,15 +78,7 @@ protected:
         game.emplace(config);
 
         Checksums checksums;
-        Hands hands(*game, [&] { checksums.push_back(Checksum(*game)); });
-        RandomPlayer random(hands, 1);
-        while (Now().level <= levels) {
-            for (int gesture = 0; gesture < 20; ++gesture) {
-                random.Act(Now());
-            }
-            hands.LiftThumb();
-            SensiblePlayer(hands).WinLevel();
-        }
+        PlayReplayRoute(*game, levels, [&] { checksums.push_back(Checksum(*game)); });
         return checksums;
     }
 };

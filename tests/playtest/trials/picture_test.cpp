@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "engine/input/screen.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_queue.h"
+#include "levels/compiler.h"
+#include "platform/video/window.h"
+#include "playtest/driver/steps.h"
+#include "playtest/games/game_fixture.h"
+#include "playtest/trials/hands.h"
+#include "playtest/trials/replay_route.h"
+#include "playtest/trials/sensible_player.h"
+#include "playtest/trials/trial.h"
+
+namespace playtest {
+namespace {
+
+using platform::Bitmap;
+using platform::PixelSize;
+
+/// The first level with a settings button.
+constexpr int SETTINGS_LEVEL = 3;
+/// The first level that announces something new.
+constexpr int ANNOUNCING_LEVEL = 4;
+
+/// The first level from `from` on that has more walls besides its solution than it has moves, so
+/// that breaking those runs the moves out.
+int SquanderableLevel(int from) {
+    for (int level = from;; ++level) {
+        const levels::SolvedLevel solved = levels::LoadLevel(level);
+        const auto isSpare = [&](const levels::Wall& wall) {
+            return wall.breakable && std::ranges::none_of(solved.solution, [&](const auto& best) {
+                       return best.Name() == wall.Name();
+                   });
+        };
+        if (std::ranges::count_if(solved.level.walls, isSpare) > solved.level.moves) return level;
+    }
+}
+
+std::string Difference(const Bitmap& composed, const Bitmap& whole) {
+    if (composed.Size() != whole.Size()) return "the two differ in size";
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            if (composed.At(x, y) == whole.At(x, y)) continue;
+            if (count++ == 0) first = fmt::format("({}, {})", x, y);
+        }
+    }
+    return fmt::format("{} pixels differ, the first at {}", count, first);
+}
+
+/// The game in a window of the given size, each of whose frames is held to the one that a walk of
+/// the whole scene gives, painted whole into a fresh picture.
+class ComposedPicture : public GameFixture, public testing::WithParamInterface<PixelSize> {
+protected:
+    ComposedPicture() {
+        window = platform::Window::OpenOffscreen({540, 960});
+        window->Resize(GetParam());
+        config.window = window.get();
+    }
+
+    ~ComposedPicture() override { Quit(); }
+
+    /// Starts the game on its stored level, and watches it from its first frame on.
+    void StartWatched() {
+        Quit();
+        game.emplace(config);
+        engine::Display::Get().AfterDrawing([this] { Compare(); });
+    }
+
+    void Compare() {
+        ++frames;
+        if (HasFailure()) return;
+        const engine::Display& display = engine::Display::Get();
+        engine::DrawList whole(engine::Screen::Get().Size());
+        engine::DrawQueue::Get().DrawWhole(whole);
+        ASSERT_TRUE(display.Picture() == whole) << "frame " << frames << ": the list differs";
+
+        const auto [composed, repainted] = engine::Display::Get().ComposedAndWhole();
+        if (repainted.IsEmpty()) {
+            ++unpainted;
+            return;
+        }
+        ++compared;
+        ASSERT_TRUE(composed == repainted)
+            << "frame " << frames << ": " << Difference(composed, repainted);
+    }
+
+    /// Breaks walls that the solution leaves, until the play ends or `enough` holds.
+    void Squander(const std::function<bool()>& enough) {
+        const levels::SolvedLevel level = levels::LoadLevel(*Now().level);
+        for (const WallState& wall : Now().walls) {
+            if (Now().gameOver == true || enough()) return;
+            const auto isBest = [&](const levels::Wall& best) { return best.Name() == wall.name; };
+            if (!wall.breakable || std::ranges::any_of(level.solution, isBest)) continue;
+            TapWall(wall.name);
+            AwaitFloodEnd();
+        }
+    }
+
+    std::unique_ptr<platform::Window> window;
+    int frames = 0;
+    int compared = 0;
+    int unpainted = 0;
+};
+
+TEST_P(ComposedPicture, IsTheWholePictureInEveryFrame) {
+    const int levels = TrialSize(2, 10);
+    StartWatched();
+    PlayReplayRoute(*game, levels, nullptr);
+
+    Quit();
+    StoreLevel(SquanderableLevel(SETTINGS_LEVEL));
+    StartWatched();
+    AwaitBoard();
+    TapWidget("ButtonSetting");
+    TapWidget("ButtonClose");
+    AwaitGone("SettingsDialog");
+    Squander([] { return false; });
+    RunUntil([](const State& state) { return state.gameOver == true; });
+    ASSERT_EQ(Now().endState, "OutOfTap");
+    TapWidget("ButtonReplay");
+    AwaitBoard();
+    // Running the clock out takes a minute or more, so only the long form does.
+    if (TrialSize(false, true)) {
+        // The clock starts with the first break.
+        Squander([] { return Now().BrokenCount() > 0; });
+        playtest::RunUntil(
+            *game, [](const State& state) { return state.endState == "OutOfTime"; },
+            "the end of the time", Now().timeLeft.value_or(0) + 5);
+        TapWidget("ButtonReplay");
+        AwaitBoard();
+    }
+
+    Quit();
+    StoreLevel(ANNOUNCING_LEVEL);
+    StartWatched();
+    RunUntil([](const State& state) { return state.Shows("GameNextFeatureDialogs"); });
+    Hands hands(*game);
+    SensiblePlayer(hands).WinLevel();
+
+    Report("{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole, {} not",
+           GetParam().width, GetParam().height, levels, frames, compared, unpainted);
+    EXPECT_GE(compared, frames * 9 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ComposedPicture,
+                         testing::Values(PixelSize{540, 960}, PixelSize{720, 960}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace playtest
