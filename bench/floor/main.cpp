@@ -3,6 +3,7 @@
 //   bench_floor DRAWING   shows the frames that the probe kept, each as one batch
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,9 +63,23 @@ bool ReadFrame(std::istream& file, SDL_Renderer* renderer, Batch& batch) {
     return false;
 }
 
+/// Keeps to 60 frames a second as the game does: a frame is due a sixtieth after the last was due,
+/// so that sleeping too long or too little does not change the rate.
+class Pace {
+public:
+    /// The frame that was due has begun.
+    void Begin() { _due = std::max(_due, Now() - FRAME_SECONDS / 2) + FRAME_SECONDS; }
+    void Sleep() const {
+        SDL_Delay(static_cast<Uint32>(std::lround(std::max(_due - Now(), 0.0) * 1000)));
+    }
+
+private:
+    double _due = Now();  ///< When the next frame is.
+};
+
 /// It sleeps out the sixtieth of a second, so that it finds the machine as cold as the game does.
-void ShowFrame(SDL_Renderer* renderer, const Batch& batch) {
-    const double end = Now() + FRAME_SECONDS;
+void ShowFrame(SDL_Renderer* renderer, Pace& pace, const Batch& batch) {
+    pace.Begin();
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
     SDL_RenderClear(renderer);
@@ -73,7 +88,7 @@ void ShowFrame(SDL_Renderer* renderer, const Batch& batch) {
                            batch.indices.data(), batch.indices.size());
     }
     SDL_RenderPresent(renderer);
-    SDL_Delay(static_cast<Uint32>(std::max(end - Now(), 0.0) * 1000));
+    pace.Sleep();
 }
 
 SDL_Renderer* OpenWindow() {
@@ -95,11 +110,12 @@ int main(int argc, char** argv) {
     }
 
     bench::Batch batch;
+    bench::Pace pace;
     if (argc < 2) {
-        ShowFrame(renderer, batch);
+        ShowFrame(renderer, pace, batch);
     } else {
         for (std::ifstream file(argv[1], std::ios::binary); ReadFrame(file, renderer, batch);) {
-            ShowFrame(renderer, batch);
+            ShowFrame(renderer, pace, batch);
         }
     }
     SDL_Quit();
