@@ -1,6 +1,9 @@
 // The least that an SDL program can do in the game's window, with the game's renderer.
-//   bench_floor           shows one empty frame
-//   bench_floor DRAWING   shows the frames that the probe kept, each as one batch
+//   bench_floor                            shows one empty frame
+//   bench_floor DRAWING                    shows the frames that the probe kept, each as one batch
+//   bench_floor DRAWING SECONDS SPIRAL...  paints the first of those once, and for so many seconds
+//                                          shows that picture with each spiral turning on it
+// A spiral is LEFT,TOP,WIDTH,HEIGHT, in pixels from the window's top left corner.
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,14 @@ bool ReadFrame(std::istream& file, SDL_Renderer* renderer, Batch& batch) {
     return false;
 }
 
+void Paint(SDL_Renderer* renderer, const Batch& batch) {
+    SDL_RenderClear(renderer);
+    if (batch.texture) {
+        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), batch.vertices.size(),
+                           batch.indices.data(), batch.indices.size());
+    }
+}
+
 /// Keeps to 60 frames a second as the game does: a frame is due a sixtieth after the last was due,
 /// so that sleeping too long or too little does not change the rate.
 class Pace {
@@ -78,17 +89,53 @@ private:
 };
 
 /// It sleeps out the sixtieth of a second, so that it finds the machine as cold as the game does.
-void ShowFrame(SDL_Renderer* renderer, Pace& pace, const Batch& batch) {
+template <class Painting>
+void ShowFrame(SDL_Renderer* renderer, Pace& pace, Painting paint) {
     pace.Begin();
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
-    SDL_RenderClear(renderer);
-    if (batch.texture) {
-        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), batch.vertices.size(),
-                           batch.indices.data(), batch.indices.size());
-    }
+    paint();
     SDL_RenderPresent(renderer);
     pace.Sleep();
+}
+
+/// A texture that is drawn into once, as the window is.
+SDL_Texture* NewPicture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer, picture);
+    return picture;
+}
+
+/// A whole picture of the board that is kept, and the spirals that turn on it, each cut from it.
+struct Spinning {
+    SDL_Texture* board = nullptr;
+    std::vector<std::pair<SDL_Rect, SDL_Texture*>> spirals;
+};
+
+/// Falls before the first frame, so none of it is timed.
+Spinning Prepare(SDL_Renderer* renderer, const Batch& batch, char** spirals, int count) {
+    Spinning spinning{NewPicture(renderer, WINDOW_WIDTH, WINDOW_HEIGHT)};
+    Paint(renderer, batch);
+    SDL_SetTextureBlendMode(spinning.board, SDL_BLENDMODE_NONE);
+    for (int spiral = 0; spiral < count; ++spiral) {
+        SDL_Rect area{};
+        std::sscanf(spirals[spiral], "%d,%d,%d,%d", &area.x, &area.y, &area.w, &area.h);
+        spinning.spirals.emplace_back(area, NewPicture(renderer, area.w, area.h));
+        SDL_RenderCopy(renderer, spinning.board, &area, nullptr);
+        SDL_SetTextureBlendMode(spinning.spirals.back().second, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    return spinning;
+}
+
+void Paint(SDL_Renderer* renderer, const Spinning& spinning, double seconds) {
+    SDL_RenderCopy(renderer, spinning.board, nullptr, nullptr);
+    const double degrees = 360 * (seconds - std::floor(seconds));
+    for (const auto& [area, spiral] : spinning.spirals) {
+        SDL_RenderCopyEx(renderer, spiral, nullptr, &area, degrees, nullptr, SDL_FLIP_NONE);
+    }
 }
 
 SDL_Renderer* OpenWindow() {
@@ -111,11 +158,21 @@ int main(int argc, char** argv) {
 
     bench::Batch batch;
     bench::Pace pace;
+    const auto paintBatch = [&] { Paint(renderer, batch); };
     if (argc < 2) {
-        ShowFrame(renderer, pace, batch);
-    } else {
+        bench::ShowFrame(renderer, pace, paintBatch);
+    } else if (argc == 2) {
         for (std::ifstream file(argv[1], std::ios::binary); ReadFrame(file, renderer, batch);) {
-            ShowFrame(renderer, pace, batch);
+            bench::ShowFrame(renderer, pace, paintBatch);
+        }
+    } else {
+        std::ifstream file(argv[1], std::ios::binary);
+        ReadFrame(file, renderer, batch);
+        const bench::Spinning spinning = Prepare(renderer, batch, argv + 3, argc - 3);
+        const double start = bench::Now();
+        const double end = start + std::atof(argv[2]);
+        for (double now = start; now < end; now = bench::Now()) {
+            bench::ShowFrame(renderer, pace, [&] { Paint(renderer, spinning, now - start); });
         }
     }
     SDL_Quit();
