@@ -1,8 +1,12 @@
 // The least that an SDL program can do in the game's window, with the game's renderer.
-//   bench_floor           shows one empty frame
-//   bench_floor DRAWING   shows the frames that the probe kept, each as one batch
+//   bench_floor                            shows one empty frame
+//   bench_floor DRAWING                    shows the frames that the probe kept, each as one batch
+//   bench_floor DRAWING SECONDS SPIRAL...  paints the first of those once, and for so many seconds
+//                                          shows that picture with each spiral turning on it
+// A spiral is LEFT,TOP,WIDTH,HEIGHT, in pixels from the window's top left corner.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,18 +66,76 @@ bool ReadFrame(std::istream& file, SDL_Renderer* renderer, Batch& batch) {
     return false;
 }
 
-/// It sleeps out the sixtieth of a second, so that it finds the machine as cold as the game does.
-void ShowFrame(SDL_Renderer* renderer, const Batch& batch) {
-    const double end = Now() + FRAME_SECONDS;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
+void Paint(SDL_Renderer* renderer, const Batch& batch) {
     SDL_RenderClear(renderer);
     if (batch.texture) {
         SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), batch.vertices.size(),
                            batch.indices.data(), batch.indices.size());
     }
+}
+
+/// Keeps to 60 frames a second as the game does: a frame is due a sixtieth after the last was due,
+/// so that sleeping too long or too little does not change the rate.
+class Pace {
+public:
+    /// The frame that was due has begun.
+    void Begin() { _due = std::max(_due, Now() - FRAME_SECONDS / 2) + FRAME_SECONDS; }
+    void Sleep() const {
+        SDL_Delay(static_cast<Uint32>(std::lround(std::max(_due - Now(), 0.0) * 1000)));
+    }
+
+private:
+    double _due = Now();  ///< When the next frame is.
+};
+
+/// It sleeps out the sixtieth of a second, so that it finds the machine as cold as the game does.
+template <class Painting>
+void ShowFrame(SDL_Renderer* renderer, Pace& pace, Painting paint) {
+    pace.Begin();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    paint();
     SDL_RenderPresent(renderer);
-    SDL_Delay(static_cast<Uint32>(std::max(end - Now(), 0.0) * 1000));
+    pace.Sleep();
+}
+
+/// A texture that is drawn into once, as the window is.
+SDL_Texture* NewPicture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer, picture);
+    return picture;
+}
+
+/// A whole picture of the board that is kept, and the spirals that turn on it, each cut from it.
+struct Spinning {
+    SDL_Texture* board = nullptr;
+    std::vector<std::pair<SDL_Rect, SDL_Texture*>> spirals;
+};
+
+/// Falls before the first frame, so none of it is timed.
+Spinning Prepare(SDL_Renderer* renderer, const Batch& batch, char** spirals, int count) {
+    Spinning spinning{NewPicture(renderer, WINDOW_WIDTH, WINDOW_HEIGHT)};
+    Paint(renderer, batch);
+    SDL_SetTextureBlendMode(spinning.board, SDL_BLENDMODE_NONE);
+    for (int spiral = 0; spiral < count; ++spiral) {
+        SDL_Rect area{};
+        std::sscanf(spirals[spiral], "%d,%d,%d,%d", &area.x, &area.y, &area.w, &area.h);
+        spinning.spirals.emplace_back(area, NewPicture(renderer, area.w, area.h));
+        SDL_RenderCopy(renderer, spinning.board, &area, nullptr);
+        SDL_SetTextureBlendMode(spinning.spirals.back().second, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    return spinning;
+}
+
+void Paint(SDL_Renderer* renderer, const Spinning& spinning, double seconds) {
+    SDL_RenderCopy(renderer, spinning.board, nullptr, nullptr);
+    const double degrees = 360 * (seconds - std::floor(seconds));
+    for (const auto& [area, spiral] : spinning.spirals) {
+        SDL_RenderCopyEx(renderer, spiral, nullptr, &area, degrees, nullptr, SDL_FLIP_NONE);
+    }
 }
 
 SDL_Renderer* OpenWindow() {
@@ -95,11 +157,22 @@ int main(int argc, char** argv) {
     }
 
     bench::Batch batch;
+    bench::Pace pace;
+    const auto paintBatch = [&] { Paint(renderer, batch); };
     if (argc < 2) {
-        ShowFrame(renderer, batch);
-    } else {
+        bench::ShowFrame(renderer, pace, paintBatch);
+    } else if (argc == 2) {
         for (std::ifstream file(argv[1], std::ios::binary); ReadFrame(file, renderer, batch);) {
-            ShowFrame(renderer, batch);
+            bench::ShowFrame(renderer, pace, paintBatch);
+        }
+    } else {
+        std::ifstream file(argv[1], std::ios::binary);
+        ReadFrame(file, renderer, batch);
+        const bench::Spinning spinning = Prepare(renderer, batch, argv + 3, argc - 3);
+        const double start = bench::Now();
+        const double end = start + std::atof(argv[2]);
+        for (double now = start; now < end; now = bench::Now()) {
+            bench::ShowFrame(renderer, pace, [&] { Paint(renderer, spinning, now - start); });
         }
     }
     SDL_Quit();

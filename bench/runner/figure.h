@@ -12,8 +12,11 @@ struct Figure {
     std::string name;
     std::string unit;
     double measured = 0;
-    double goal = 0;    ///< The most that it may be.
-    std::string basis;  ///< Where the goal comes from.
+    double goal = 0;       ///< The most that it may be.
+    std::string basis;     ///< Where the goal comes from.
+    bool isLeast = false;  ///< The goal is the least that it may be.
+
+    bool IsMet() const { return isLeast ? measured >= goal : measured <= goal; }
 };
 
 using Figures = std::vector<Figure>;

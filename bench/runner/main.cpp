@@ -27,7 +27,7 @@ bool HasDisplay() {
 
 void Print(const bench::Figure& figure) {
     fmt::print("{:<31}{:>9.2f} {:<4}{:>9.2f}  {:<8}{}\n", figure.name, figure.measured, figure.unit,
-               figure.goal, figure.measured <= figure.goal ? "met" : "MISSED", figure.basis);
+               figure.goal, figure.IsMet() ? "met" : "MISSED", figure.basis);
     std::fflush(stdout);
 }
 
@@ -37,6 +37,7 @@ int main(int argc, char** argv) try {
     const std::vector<Group> groups{{"start", bench::MeasureStart},
                                     {"play", bench::MeasurePlay},
                                     {"still", bench::MeasureStillBoard},
+                                    {"portals", bench::MeasurePortalBoards},
                                     {"scaling", bench::MeasureScaling}};
     int rounds = 3;
     std::vector<std::string> chosen;
@@ -52,7 +53,7 @@ int main(int argc, char** argv) try {
     std::optional<support::VirtualDisplay> display;
     if (!HasDisplay()) display.emplace();
 
-    fmt::print("{:<31}{:>9}{:>14}\n", "figure", "measured", "at most");
+    fmt::print("{:<31}{:>9}{:>14}\n", "figure", "measured", "goal");
     for (const auto& [name, measure] : groups) {
         if (chosen.empty() || std::ranges::count(chosen, name) > 0) {
             std::ranges::for_each(measure(rounds), Print);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "engine/render/draw_list.h"
 #include "scenes/theme.h"
@@ -46,6 +47,20 @@ ProbedRun ProbedRun::OfFloor(const ProbedRun& game) {
     return {{SPILLWAY_FLOOR, game._folder.Path() / DRAWING_FILE}, {}};
 }
 
+ProbedRun ProbedRun::OfFloor(const ProbedRun& game, const std::vector<engine::Rect>& spirals,
+                             double seconds) {
+    std::vector<std::string> command{SPILLWAY_FLOOR, game._folder.Path() / DRAWING_FILE,
+                                     fmt::format("{}", seconds)};
+    // The floor counts whole pixels from the top left corner.
+    for (const engine::Rect& spiral : spirals) {
+        const engine::Vec2i corner(
+            glm::round(engine::Vec2(spiral.min.x, WINDOW_HEIGHT - spiral.max.y)));
+        const engine::Vec2i size(glm::round(spiral.Size()));
+        command.push_back(fmt::format("{},{},{},{}", corner.x, corner.y, size.x, size.y));
+    }
+    return {command, {.quitTime = seconds}};
+}
+
 ProbedRun::ProbedRun(const std::vector<std::string>& command, const Plan& plan) {
     WriteScript(plan);
     _launchedAt = Now();
@@ -69,7 +84,15 @@ void ProbedRun::WriteScript(const Plan& plan) const {
 }
 
 std::vector<Frame> ProbedRun::FramesIn(Period period) const {
-    const double origin = FirstWithBoard().start;
+    return FramesIn(period, FirstWithBoard().start);
+}
+
+std::vector<Frame> ProbedRun::FramesSinceFirstIn(Period period) const {
+    if (_frames.empty()) throw std::runtime_error("the program ran no frame");
+    return FramesIn(period, _frames.front().start);
+}
+
+std::vector<Frame> ProbedRun::FramesIn(Period period, double origin) const {
     std::vector<Frame> frames;
     std::ranges::copy_if(_frames, std::back_inserter(frames),
                          [&](const Frame& frame) { return period.Contains(frame.start - origin); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "probe/records.h"
 #include "support/temporary_folder.h"
 
@@ -24,10 +25,16 @@ public:
     static ProbedRun OfFloor();
     /// The frames that were recorded in a run of the game.
     static ProbedRun OfFloor(const ProbedRun& game);
+    /// The first frame that was recorded in a run of the game, kept as one picture, with these
+    /// spirals turning on it, for so many seconds.
+    static ProbedRun OfFloor(const ProbedRun& game, const std::vector<engine::Rect>& spirals,
+                             double seconds);
 
     const std::vector<Frame>& Frames() const { return _frames; }
     /// Those that began in a period of the plan.
     std::vector<Frame> FramesIn(Period period) const;
+    /// Those that began in a period counted from the first frame, for a program with no board.
+    std::vector<Frame> FramesSinceFirstIn(Period period) const;
 
     /// From the start of the process until that frame is on the screen.
     double SecondsToFirstFrame() const;
@@ -39,6 +46,7 @@ private:
 
     void WriteScript(const Plan& plan) const;
     const Frame& FirstWithBoard() const;
+    std::vector<Frame> FramesIn(Period period, double origin) const;
 
     support::TemporaryFolder _folder;
     double _launchedAt = 0;

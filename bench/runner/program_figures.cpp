@@ -1,7 +1,11 @@
 #include "runner/program_figures.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -20,6 +24,9 @@ constexpr int STARTS_A_ROUND = 5;
 constexpr double SLACK = 0.5;
 constexpr double DIALOG_ENTRANCE = 2;
 constexpr double STILL_SECONDS = 4;
+constexpr double PORTAL_SECONDS = 6;
+/// The boards with portals that a player meets first, by the numbers that the player sees.
+constexpr std::array PORTAL_LEVELS{12, 20, 26, 30};
 
 /// The level file with the most cells, among all or among those without portals.
 int LargestFile(bool mayHavePortals = true) {
@@ -82,6 +89,61 @@ double Length(const Frame& frame) {
 
 double OwnWork(const Frame& frame) {
     return (frame.seconds - frame.deviceSeconds) * MS;
+}
+
+/// Percent of one core, in all the process's threads, from the first frame to the last.
+double ProcessorLoad(const std::vector<Frame>& frames) {
+    return 100 * (frames.back().cpuAtStart - frames.front().cpuAtStart) /
+           (frames.back().start - frames.front().start);
+}
+
+/// A board at rest: the frame that the probe keeps of it, and the period that is measured.
+struct Rest {
+    explicit Rest(int level) : saved(level) {
+        Rehearsal game(saved.Config());
+        game.AwaitBoard();
+        plan.recorded.from = game.Time() + SLACK;
+        plan.recorded.to = plan.recorded.from + FRAME_SECONDS;
+        // Nothing is kept while it is measured, since keeping costs the game processor time.
+        measured.from = game.Time() + 2 * SLACK;
+        measured.to = measured.from + PORTAL_SECONDS;
+        plan.quitTime = measured.to;
+        spirals = game.Spirals();
+        if (spirals.empty()) {
+            throw std::runtime_error(fmt::format("level {} shows no spiral", level));
+        }
+    }
+
+    SavedGame saved;
+    Plan plan;
+    Period measured;
+    std::vector<engine::Rect> spirals;
+};
+
+Figures MeasurePortalBoard(int level, int rounds) {
+    const Rest rest(level);
+    Samples load, shown, floorLoad, floorShown;
+    for (int round = 0; round < rounds; ++round) {
+        const ProbedRun game = ProbedRun::OfGame(rest.saved.Folder(), rest.plan);
+        const std::vector<Frame> frames = game.FramesIn(rest.measured);
+        load.Add(ProcessorLoad(frames));
+        shown.Add(std::ranges::count_if(frames, &Frame::IsDrawn));
+
+        const std::vector<Frame> floor = ProbedRun::OfFloor(game, rest.spirals, rest.plan.quitTime)
+                                             .FramesSinceFirstIn(rest.measured);
+        floorLoad.Add(ProcessorLoad(floor));
+        floorShown.Add(std::ranges::count_if(floor, &Frame::IsDrawn));
+    }
+
+    const std::string name = fmt::format("level {} at rest", level);
+    const double floor = floorLoad.Median();
+    const engine::Vec2 size = rest.spirals.front().Size();
+    return {{name + ": processor", "%", load.Median(), 1.5 * floor,
+             fmt::format("1.5 x the floor's {:.2f}, turning {} spirals of {:.0f} x {:.0f} px",
+                         floor, rest.spirals.size(), size.x, size.y)},
+            {name + ": x the floor", "x", load.Median() / floor, 1.5, "of all threads' time"},
+            {name + ": frames shown", "", shown.Median(), floorShown.Median() - 1,
+             fmt::format("at least the floor's {:.0f}, less one", floorShown.Median()), true}};
 }
 
 }  // namespace
@@ -156,11 +218,18 @@ Figures MeasureStillBoard(int rounds) {
         const std::vector<Frame> frames =
             ProbedRun::OfGame(saved.Folder(), {.quitTime = still.to}).FramesIn(still);
         drawn.Add(std::ranges::count_if(frames, &Frame::IsDrawn));
-        load.Add(100 * (frames.back().cpuAtStart - frames.front().cpuAtStart) /
-                 (frames.back().start - frames.front().start));
+        load.Add(ProcessorLoad(frames));
     }
     return {{"a still board: frames drawn", "", drawn.Max(), 0, "none in any round"},
             {"a still board: processor", "%", load.Median(), 2, "of one core"}};
+}
+
+Figures MeasurePortalBoards(int rounds) {
+    Figures figures;
+    for (const int level : PORTAL_LEVELS) {
+        std::ranges::move(MeasurePortalBoard(level, rounds), std::back_inserter(figures));
+    }
+    return figures;
 }
 
 }  // namespace bench

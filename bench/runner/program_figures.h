@@ -12,5 +12,8 @@ Figures MeasureStart(int rounds);
 Figures MeasurePlay(int rounds);
 /// What a board costs while nothing happens.
 Figures MeasureStillBoard(int rounds);
+/// What a board costs while nothing happens but its portals' spirals turning, beside the floor
+/// turning as many.
+Figures MeasurePortalBoards(int rounds);
 
 }  // namespace bench

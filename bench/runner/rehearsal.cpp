@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "gameplay/board/portal.h"
 #include "levels/compiler.h"
 
 namespace bench {
@@ -18,6 +22,27 @@ constexpr double TAP_INTERVAL = 0.15;
 Rehearsal::Rehearsal(const engine::RuntimeConfig& config) : _game(config) {
     WaitUntil([](const State& state) { return !state.cells.empty(); });
     _frames = 0;
+}
+
+// Each portal's spiral is the sprite of a child of its own, which turns once a second.
+std::vector<engine::Rect> Rehearsal::Spirals() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Rect window{{0, 0}, {WINDOW_WIDTH, WINDOW_HEIGHT}};
+    std::vector<engine::Rect> spirals;
+    for (const auto& portal : engine::World::Get().FindAll<Core::Board::Portal>()) {
+        if (!portal->portalSprite) continue;
+        const auto* sprite = portal->portalSprite->Get<engine::SpriteRenderer>();
+        if (!sprite || !sprite->IsActiveAndEnabled()) continue;
+        const engine::Transform toScreen =
+            camera->WorldToScreenTransform() * portal->portalSprite->WorldTransform();
+        const engine::Rect local = sprite->LocalBounds();
+        // The lengths of the axes, which no turn changes.
+        const engine::Vec2 size(glm::length(toScreen.xAxis) * local.Size().x,
+                                glm::length(toScreen.yAxis) * local.Size().y);
+        const engine::Rect onScreen = engine::Rect::Around(toScreen.Point(local.Centre()), size);
+        if (window.Contains(onScreen.Centre())) spirals.push_back(onScreen);
+    }
+    return spirals;
 }
 
 void Rehearsal::Wait(double seconds) {

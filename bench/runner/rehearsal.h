@@ -18,6 +18,9 @@ public:
 
     double Time() const { return _frames * FRAME_SECONDS; }
     const std::vector<Tap>& Taps() const { return _taps; }
+    /// What each spiral on the screen covers, in pixels from the bottom left corner, as it stands
+    /// unturned.
+    std::vector<engine::Rect> Spirals() const;
 
     void Wait(double seconds);
     /// Until a new board stands uncovered, with the camera fitted to it.

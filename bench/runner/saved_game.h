@@ -12,7 +12,8 @@ constexpr int LevelOf(int file) {
     return file + 55;
 }
 
-/// The data folder of a player who has reached a level.
+/// The data folder of a player who has reached a level, and has learnt all that the tutorial
+/// teaches.
 class SavedGame {
 public:
     explicit SavedGame(int level);
