@@ -165,7 +165,8 @@ int nanosleep(const timespec* wanted, timespec* left) {
 
 SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
     static const auto real = Real(SDL_CreateTexture, __func__);
-    probe.NoteTexture(w, h);
+    // A picture that is drawn into is the program's own business; the floor keeps only the atlas.
+    if (access != SDL_TEXTUREACCESS_TARGET) probe.NoteTexture(w, h);
     return probe.Draw(real, renderer, format, access, w, h);
 }
 
@@ -188,4 +189,37 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     probe.Draw(real, renderer);
     bench::sleepEndsFrame = true;
     probe.NoteShown();
+}
+
+// The rest of the drawing calls that the game makes, timed as SDL's.
+
+int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
+    static const auto real = Real(SDL_SetRenderTarget, __func__);
+    return probe.Draw(real, renderer, texture);
+}
+
+int SDL_RenderSetViewport(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    static const auto real = Real(SDL_RenderSetViewport, __func__);
+    return probe.Draw(real, renderer, rect);
+}
+
+int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    static const auto real = Real(SDL_RenderSetClipRect, __func__);
+    return probe.Draw(real, renderer, rect);
+}
+
+int SDL_RenderClear(SDL_Renderer* renderer) {
+    static const auto real = Real(SDL_RenderClear, __func__);
+    return probe.Draw(real, renderer);
+}
+
+int SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    static const auto real = Real(SDL_RenderFillRect, __func__);
+    return probe.Draw(real, renderer, rect);
+}
+
+int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                   const SDL_Rect* target) {
+    static const auto real = Real(SDL_RenderCopy, __func__);
+    return probe.Draw(real, renderer, texture, source, target);
 }
