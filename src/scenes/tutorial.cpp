@@ -31,7 +31,7 @@ void BuildHand(SceneObject& object) {
     auto& hand = object.Add<TutorialHand>();
     hand.ripple = ShowSprite(object.AddChild("Ripple"), "tutorial/ripple", Vec2(170), ORDER);
     hand.picture = ShowSprite(object.AddChild("Picture"), "tutorial/hand", Vec2(210), ORDER);
-    hand.picture->pivot = Vec2(22, 138) / 150.0f;  // The fingertip, in the drawing's own units.
+    hand.picture->SetPivot(Vec2(22, 138) / 150.0f);  // The fingertip, in the drawing's own units.
 }
 
 void BuildChat(SceneObject& object) {

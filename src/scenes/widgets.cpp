@@ -12,7 +12,7 @@ using engine::SceneObject;
 
 SceneObject& AddCanvas(SceneObject& parent, std::string name, int sortingOrder) {
     SceneObject& object = parent.AddChild(std::move(name));
-    object.Add<engine::Canvas>().sortingOrder = sortingOrder;
+    object.Add<engine::Canvas>().SetSortingOrder(sortingOrder);
     return object;
 }
 

@@ -30,8 +30,8 @@ void AddWorld(SceneObject& scene) {
     camera.backgroundTop = Color::Rgb(0xE6F3FF);
 
     auto& disc = scene.AddChild("Disc").Add<SpriteRenderer>();
-    disc.sprite = SpriteOf(DISC);
-    disc.size = {2, 2};
+    disc.SetSprite(SpriteOf(DISC));
+    disc.SetSize({2, 2});
     disc.Owner().SetLocalPosition({0, -3, 0});
 }
 

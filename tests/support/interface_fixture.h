@@ -14,7 +14,7 @@ protected:
 
     static engine::SceneObject& AddCanvas(int sortingOrder = 0) {
         auto& canvas = Spawn<engine::Canvas>();
-        canvas.sortingOrder = sortingOrder;
+        canvas.SetSortingOrder(sortingOrder);
         return canvas.Owner();
     }
 

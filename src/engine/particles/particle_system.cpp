@@ -56,6 +56,7 @@ void ParticleSystem::Stop(Children children) {
 void ParticleSystem::StopAndClear(Children children) {
     PassDown(Owner(), children, &ParticleSystem::StopAndClear);
     Stop(Children::Skip);
+    if (!_particles.empty()) MarkChanged();
     _particles.clear();
     _arrivals = 0;
 }
@@ -78,6 +79,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     StopAndClear(Children::Skip);
+    Drawable::OnDisable();
 }
 
 void ParticleSystem::OnParentChanged() {
@@ -85,6 +87,8 @@ void ParticleSystem::OnParentChanged() {
 }
 
 void ParticleSystem::Step(float seconds) {
+    // Its particles move, and the last of them go.
+    if (!_particles.empty() || _emitting) MarkChanged();
     MoveParticles(seconds);
     _arrivals = std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (_emitting) EmitDue(seconds);
@@ -129,7 +133,9 @@ void ParticleSystem::EmitDue(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (count > 0) _emittedSprite = sprite;
+    if (count <= 0) return;
+    _emittedSprite = sprite;
+    MarkChanged();
     const Vec2 reach = effect.area * 0.5f;
     for (int i = 0; i < count; ++i) {
         // One draw a statement: the order of a call's arguments differs between compilers.

@@ -28,6 +28,8 @@ void DrawList::Reset(Vec2 screenSize) {
     SetBackground(Color::Rgb(0x000000));
     _quads.clear();
     _sprites.clear();
+    _parts.clear();
+    _coversBelow = false;
 }
 
 void DrawList::SetBackground(Color color) {
@@ -47,8 +49,17 @@ void DrawList::AddGradient(const Transform& transform, const Rect& rect, Color b
 
 void DrawList::AddFill(const Quad& quad) {
     if (quad.color.a == 0 && quad.topColor.a == 0) return;
-    if (HidesScreen(quad)) _quads.clear();
+    if (HidesScreen(quad)) {
+        _quads.clear();
+        _coversBelow = true;
+    }
     _quads.push_back(quad);
+}
+
+void DrawList::Append(const std::shared_ptr<const DrawList>& part) {
+    if (part->_coversBelow) _quads.clear();
+    _quads.insert(_quads.end(), part->_quads.begin(), part->_quads.end());
+    _parts.push_back(part);
 }
 
 bool DrawList::HidesScreen(const Quad& fill) const {

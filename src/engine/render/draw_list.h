@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -52,12 +53,19 @@ public:
     /// `pen` is on the baseline. Letters that share a transform stay evenly spaced.
     void AddGlyph(char32_t character, const Transform& transform, Vec2 pen, float fontSize,
                   Color color);
+    /// Adds the quads of another list of the same screen size, as if they were added one by one,
+    /// and keeps that list alive for as long as this one is not reset.
+    void Append(const std::shared_ptr<const DrawList>& part);
 
     Vec2 ScreenSize() const { return _screenSize; }
     platform::Pixel Background() const { return _background; }
     std::span<const Quad> Quads() const { return _quads; }
 
-    bool operator==(const DrawList&) const = default;
+    /// Whether the two show the same, whatever keeps their sprites alive.
+    bool operator==(const DrawList& other) const {
+        return _screenSize == other._screenSize && _background == other._background &&
+               _quads == other._quads;
+    }
 
 private:
     bool IsOnScreen(const Transform& transform, const Rect& rect) const;
@@ -68,7 +76,10 @@ private:
     Vec2 _screenSize;
     platform::Pixel _background{0, 0, 0, 255};
     std::vector<Quad> _quads;
-    std::vector<SpritePtr> _sprites;  ///< Keeps alive what the quads point to.
+    std::vector<SpritePtr> _sprites;                      ///< Keeps alive what the quads point to.
+    std::vector<std::shared_ptr<const DrawList>> _parts;  ///< And so do these.
+    /// Whether a fill of the whole screen dropped what was added before it.
+    bool _coversBelow = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -11,8 +10,6 @@
 
 namespace engine {
 namespace {
-
-using Stage = Drawable::Stage;
 
 bool IsRunning(const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled();
@@ -29,11 +26,26 @@ void Clear(const Camera& camera, DrawList& list) {
 }  // namespace
 
 void DrawQueue::Add(Drawable& drawable) {
-    if (!std::exchange(drawable._queued, true)) _entries.push_back({drawable});
+    if (!std::exchange(drawable._queued, true)) {
+        _entries.push_back({drawable, drawable.ReadRank()});
+        _isUnsorted = true;
+        if (drawable.IsDrawnEveryFrame()) _everyFrame.emplace_back(drawable);
+    }
+    drawable._marked = false;
+    drawable.MarkChanged();
 }
 
 void DrawQueue::Add(Camera& camera) {
     _cameras.emplace_back(camera);
+}
+
+void DrawQueue::Mark(Drawable& drawable) {
+    _marked.emplace_back(drawable);
+}
+
+void DrawQueue::Leave(Drawable& drawable) {
+    _someLeft = true;
+    drawable.MarkChanged();
 }
 
 Camera* DrawQueue::MainCamera() const {
@@ -42,17 +54,29 @@ Camera* DrawQueue::MainCamera() const {
     return found == _cameras.end() ? nullptr : found->Get();
 }
 
-void DrawQueue::DrawWhole(DrawList& list) {
+void DrawQueue::Draw(DrawList& list) {
     Refresh();
-    for (const Ref<Camera>& camera : _cameras) {
-        if (!IsRunning(camera) || camera->isOverlay) continue;
-        if (camera->clears) Clear(*camera, list);
-        DrawThrough(*camera, list);
-        for (const Ref<Camera>& overlay : camera->overlayStack) {
-            if (IsRunning(overlay)) DrawThrough(*overlay, list);
-        }
-    }
-    DrawStage(Stage::Overlay, nullptr, list);
+    DrawCameras(_entries, list,
+                [&list](Drawable& drawable, const Camera* camera, const Transform& worldToScreen) {
+                    std::vector<Drawable::Output>& outputs = drawable._outputs;
+                    auto output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
+                    if (output == outputs.end())
+                        output = outputs.insert(outputs.end(), {.camera = camera});
+                    if (!output->list || output->worldToScreen != worldToScreen ||
+                        output->screenSize != list.ScreenSize()) {
+                        auto part = std::make_shared<DrawList>(list.ScreenSize());
+                        log::Guarded([&] { drawable.Draw(*part, worldToScreen); });
+                        *output = {camera, worldToScreen, list.ScreenSize(), std::move(part)};
+                    }
+                    list.Append(output->list);
+                });
+}
+
+void DrawQueue::DrawWhole(DrawList& list) {
+    DrawCameras(WholeOrder(), list,
+                [&list](Drawable& drawable, const Camera*, const Transform& worldToScreen) {
+                    log::Guarded([&] { drawable.Draw(list, worldToScreen); });
+                });
 }
 
 void DrawQueue::Refresh() {
@@ -60,43 +84,83 @@ void DrawQueue::Refresh() {
     const auto depth = [](const Ref<Camera>& camera) { return camera->depth; };
     if (!std::ranges::is_sorted(_cameras, {}, depth)) std::ranges::stable_sort(_cameras, {}, depth);
 
-    for (Entry& entry : _entries) {
-        Update(entry);
+    if (std::exchange(_someLeft, false)) {
+        std::erase_if(_entries, [](const Entry& entry) {
+            Drawable* drawable = entry.drawable.Get();
+            if (drawable && drawable->IsActiveAndEnabled()) return false;
+            if (drawable) drawable->_queued = false;
+            return true;
+        });
+        std::erase_if(_everyFrame,
+                      [](const Ref<Drawable>& each) { return !each || !each->_queued; });
     }
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.drawable; });
-
-    // Most often only the newcomers at the end are out of order.
-    const auto rank = [](const Entry& e) { return std::tuple(e.stage, e.order, -e.z, e.birth); };
-    const auto rest = std::ranges::is_sorted_until(_entries, {}, rank);
-    std::ranges::stable_sort(rest, _entries.end(), {}, rank);
-    std::ranges::inplace_merge(_entries, rest, {}, rank);
+    TakeMarks();
 }
 
-void DrawQueue::Update(Entry& entry) {
-    Drawable* drawable = entry.drawable.Get();
-    if (!drawable) return;
-    drawable->_queued = drawable->IsActiveAndEnabled();
-    if (!drawable->_queued) entry.drawable = nullptr;
+void DrawQueue::TakeMarks() {
+    bool isReordered = std::exchange(_isUnsorted, false);
+    const auto take = [&](Drawable& drawable) {
+        drawable._marked = false;
+        drawable._outputs.clear();
+        const Drawable::Rank rank = drawable.ReadRank();
+        isReordered = isReordered || rank != drawable._rank;
+        drawable._rank = rank;
+    };
+    for (const Ref<Drawable>& marked : std::exchange(_marked, {})) {
+        if (marked && marked->_queued) take(*marked);
+    }
+    for (const Ref<Drawable>& each : _everyFrame) {
+        if (each) take(*each);
+    }
+    if (!isReordered) return;
 
-    entry.stage = drawable->DrawStage();
-    entry.order = drawable->sortingOrder;
-    entry.z = drawable->Owner().Position().z;
-    entry.birth = drawable->_birth;
+    for (Entry& entry : _entries) {
+        if (entry.drawable) entry.rank = entry.drawable->_rank;
+    }
+    std::ranges::stable_sort(_entries, {}, &Entry::rank);
 }
 
-void DrawQueue::DrawThrough(const Camera& camera, DrawList& list) {
-    DrawStage(Stage::World, &camera, list);
-    DrawStage(Stage::CameraFront, &camera, list);
+std::vector<DrawQueue::Entry> DrawQueue::WholeOrder() const {
+    std::vector<Entry> entries;
+    for (const Entry& entry : _entries) {
+        Drawable* drawable = entry.drawable.Get();
+        if (drawable && drawable->IsActiveAndEnabled())
+            entries.push_back({*drawable, drawable->ReadRank()});
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::rank);
+    return entries;
 }
 
-void DrawQueue::DrawStage(Stage stage, const Camera* camera, DrawList& list) {
+template <class DrawPart>
+void DrawQueue::DrawCameras(const std::vector<Entry>& entries, DrawList& list, DrawPart draw) {
+    const auto drawThrough = [&](const Camera& camera) {
+        DrawStage(entries, Stage::World, &camera, draw);
+        DrawStage(entries, Stage::CameraFront, &camera, draw);
+    };
+    for (const Ref<Camera>& camera : _cameras) {
+        if (!IsRunning(camera) || camera->isOverlay) continue;
+        if (camera->clears) Clear(*camera, list);
+        drawThrough(*camera);
+        for (const Ref<Camera>& overlay : camera->overlayStack) {
+            if (IsRunning(overlay)) drawThrough(*overlay);
+        }
+    }
+    DrawStage(entries, Stage::Overlay, nullptr, draw);
+}
+
+template <class DrawPart>
+void DrawQueue::DrawStage(const std::vector<Entry>& entries, Stage stage, const Camera* camera,
+                          DrawPart draw) {
     const Transform worldToScreen = camera ? camera->WorldToScreenTransform() : Transform{};
-    auto entry = std::ranges::lower_bound(_entries, stage, {}, &Entry::stage);
-    for (; entry != _entries.end() && entry->stage == stage; ++entry) {
-        Drawable& drawable = *entry->drawable;
-        if (stage == Stage::World && !camera->Sees(drawable.Owner().layer)) continue;
-        if (stage == Stage::CameraFront && drawable.FrontCamera() != camera) continue;
-        log::Guarded([&] { drawable.Draw(list, worldToScreen); });
+    auto entry = std::ranges::lower_bound(entries, stage, {},
+                                          [](const Entry& each) { return std::get<0>(each.rank); });
+    for (; entry != entries.end() && std::get<0>(entry->rank) == stage; ++entry) {
+        Drawable* drawable = entry->drawable.Get();
+        // One that went during the frame, before the queue could drop it.
+        if (!drawable || !drawable->IsActiveAndEnabled()) continue;
+        if (stage == Stage::World && !camera->Sees(drawable->Owner().layer)) continue;
+        if (stage == Stage::CameraFront && drawable->FrontCamera() != camera) continue;
+        draw(*drawable, camera, worldToScreen);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -9,8 +8,9 @@
 
 namespace engine {
 
-/// Knows the cameras and the enabled drawables, and puts a frame's picture together from them, so
-/// that drawing never walks the scene. What is switched off or destroyed drops out by itself.
+/// Knows the cameras and the enabled drawables, and puts a frame's picture together from what each
+/// drawable kept of its last drawing, so that a frame draws again only what was marked as changed
+/// and never walks the scene. What is switched off or destroyed drops out by itself.
 class DrawQueue : public Service<DrawQueue> {
 public:
     void Add(Drawable& drawable);
@@ -20,28 +20,45 @@ public:
     Camera* MainCamera() const;
 
     /// Appends the whole frame, back to front.
-    void Draw(DrawList& list) { DrawWhole(list); }
-    /// The same, by a walk of every camera and every drawable, which tests hold `Draw` to.
+    void Draw(DrawList& list);
+    /// Appends the same by drawing every camera and drawable afresh, and changes nothing that the
+    /// next frame reads: tests hold `Draw` to it.
     void DrawWhole(DrawList& list);
 
 private:
+    friend class Drawable;
+
+    using Stage = Drawable::Stage;
+
     struct Entry {
         Ref<Drawable> drawable;
-        Drawable::Stage stage = Drawable::Stage::None;
-        int order = 0;
-        float z = 0;
-        std::uint64_t birth = 0;
+        Drawable::Rank rank;
     };
 
-    void Refresh();
-    /// Reads the drawable's place in the order, and lets go of one that is switched off.
-    static void Update(Entry& entry);
-    void DrawThrough(const Camera& camera, DrawList& list);
-    /// Draws the entries of a stage that `camera`, null for an overlay, sees.
-    void DrawStage(Drawable::Stage stage, const Camera* camera, DrawList& list);
+    /// Drawn again in the next frame.
+    void Mark(Drawable& drawable);
+    /// Drops out at the next frame, unless it is enabled again by then.
+    void Leave(Drawable& drawable);
 
-    std::vector<Entry> _entries;  ///< In drawing order as of the last frame.
+    void Refresh();
+    /// Reads again the place in the order of each that was marked.
+    void TakeMarks();
+    /// The entries, in drawing order, of what `DrawWhole` draws.
+    std::vector<Entry> WholeOrder() const;
+    /// Appends the frame, with `draw` appending each drawable's part for a camera or none.
+    template <class DrawPart>
+    void DrawCameras(const std::vector<Entry>& entries, DrawList& list, DrawPart draw);
+    /// Of the entries of a stage that `camera`, null for an overlay, sees.
+    template <class DrawPart>
+    void DrawStage(const std::vector<Entry>& entries, Stage stage, const Camera* camera,
+                   DrawPart draw);
+
+    std::vector<Entry> _entries;  ///< In drawing order, as of the last frame.
+    std::vector<Ref<Drawable>> _marked;
+    std::vector<Ref<Drawable>> _everyFrame;
     std::vector<Ref<Camera>> _cameras;
+    bool _someLeft = false;
+    bool _isUnsorted = false;  ///< Some have come since the last frame.
 };
 
 }  // namespace engine

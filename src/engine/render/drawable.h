@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <tuple>
+#include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/scene/component.h"
 
@@ -11,9 +15,11 @@ class Camera;
 class DrawList;
 
 /// Base of every component that shows something: a sprite, a particle system, a whole canvas. It
-/// is asked to draw once a frame while it is active and enabled.
+/// draws while it is active and enabled, and keeps what it drew until something that it shows
+/// changes: it is drawn again only after `MarkChanged`, a move of its object or one above it, or a
+/// change of the camera's view or of the screen.
 ///
-/// Within a stage the order is by `sortingOrder`, then the greater z first, then the older first.
+/// Within a stage the order is by `SortingOrder`, then the greater z first, then the older first.
 class Drawable : public Component {
 public:
     enum class Stage {
@@ -27,12 +33,22 @@ public:
         None,
     };
 
-    int sortingOrder = 0;
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order);
 
 protected:
-    /// A class that overrides this must call it.
+    /// A class that overrides these must call them.
     void OnEnable() override;
+    void OnDisable() override;
 
+    void OnPlacementChanged() override { MarkChanged(); }
+
+    /// What it shows has changed, so it is drawn again in the next frame.
+    void MarkChanged();
+    /// True for one that is drawn afresh in every frame, whether marked or not.
+    virtual bool IsDrawnEveryFrame() const { return false; }
+
+    /// Read again whenever it is marked.
     virtual Stage DrawStage() const { return Stage::World; }
     virtual const Camera* FrontCamera() const { return nullptr; }
 
@@ -43,10 +59,27 @@ protected:
 private:
     friend class DrawQueue;
 
+    using Rank = std::tuple<Stage, int, float, std::uint64_t>;
+
+    /// What it drew for one camera, or for none as an overlay.
+    struct Output {
+        const Camera* camera = nullptr;
+        Transform worldToScreen;
+        Vec2 screenSize{};
+        std::shared_ptr<const DrawList> list;
+    };
+
+    /// Its place in the order, as it is now.
+    Rank ReadRank() const;
+
     static inline std::uint64_t _births = 0;
 
     std::uint64_t _birth = _births++;
+    int _sortingOrder = 0;
     bool _queued = false;
+    bool _marked = false;
+    Rank _rank{};  ///< As of the last frame in which it was marked.
+    std::vector<Output> _outputs;
 };
 
 }  // namespace engine

@@ -6,16 +6,16 @@
 namespace engine {
 
 Rect SpriteRenderer::LocalBounds() const {
-    const Vec2 corner = -size * pivot.value_or(sprite ? sprite->Pivot() : Vec2(0.5f));
-    return {corner, corner + size};
+    const Vec2 corner = -_size * _pivot.value_or(_sprite ? _sprite->Pivot() : Vec2(0.5f));
+    return {corner, corner + _size};
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Transform& worldToScreen) {
     const Transform toScreen = worldToScreen * Owner().WorldTransform();
-    if (solid) {
-        list.AddSolid(toScreen, LocalBounds(), color);
+    if (_solid) {
+        list.AddSolid(toScreen, LocalBounds(), _color);
     } else {
-        list.AddNineSlice(sprite, toScreen, LocalBounds(), color, borderScale);
+        list.AddNineSlice(_sprite, toScreen, LocalBounds(), _color, _borderScale);
     }
 }
 

@@ -164,8 +164,12 @@ const Transform& SceneObject::WorldTransform() const {
 }
 
 void SceneObject::ForgetWorldTransform() {
-    if (!_world) return;  // Then no child has one either.
+    // Then no child has one either, and nothing here or below has been drawn where it was since.
+    if (!_world) return;
     _world.reset();
+    for (const auto& component : _components) {
+        component->OnPlacementChanged();
+    }
     for (const auto& child : _children) {
         child->ForgetWorldTransform();
     }

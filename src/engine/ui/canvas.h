@@ -40,6 +40,8 @@ protected:
     void OnParentChanged() override;
     void OnEnable() override;
 
+    /// Its items do not yet mark what they change.
+    bool IsDrawnEveryFrame() const override { return true; }
     Stage DrawStage() const override;
     const Camera* FrontCamera() const override;
     void Draw(DrawList& list, const Transform& worldToScreen) override;

@@ -31,7 +31,7 @@ std::vector<Ref<SceneObject>> Pointers::Raycast(Vec2 screen) const {
     std::vector<Ref<Canvas>> canvases = _canvases;
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
-        return std::pair(canvas->IsOverlay(), canvas->sortingOrder);
+        return std::pair(canvas->IsOverlay(), canvas->SortingOrder());
     });
 
     std::vector<Ref<SceneObject>> hits;

@@ -52,7 +52,7 @@ void Cell::ResetWater() {
     if (!waterSprite) return;
     waterSprite->SetLocalPosition(_waterBasePosition);
     waterSprite->SetLocalScale(0);
-    if (auto* renderer = waterSprite->Get<engine::SpriteRenderer>()) renderer->color = _color;
+    if (auto* renderer = waterSprite->Get<engine::SpriteRenderer>()) renderer->SetColor(_color);
 }
 
 void Cell::FillWater(FillDirection direction) {

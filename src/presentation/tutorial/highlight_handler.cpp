@@ -34,7 +34,7 @@ void HighlightHandler::BuildCamera() {
 void HighlightHandler::BuildOverlay() {
     SceneObject& object = Owner().AddChild("OverlayCanvas");
     overlayCanvas = object.Add<engine::Canvas>();
-    overlayCanvas->sortingOrder = 999;
+    overlayCanvas->SetSortingOrder(999);
     overlayCanvasGroup = object.Add<engine::CanvasGroup>();
     overlayCanvasGroup->alpha = 0;
 

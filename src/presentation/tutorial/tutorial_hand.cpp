@@ -43,7 +43,7 @@ void TutorialHand::Pose(float phase) const {
 
     const float spread = engine::Clamp01((phase - CONTACT) / (1 - CONTACT));
     ripple->Owner().SetLocalScale(std::sqrt(spread));
-    ripple->color.a = 1 - spread * spread;
+    ripple->SetColor(ripple->GetColor().WithAlpha(1 - spread * spread));
 }
 
 }  // namespace Game::Scripts::Tutorial

@@ -23,14 +23,14 @@ namespace order = theme::board_order;
 /// Floor and water are solid squares, which join their neighbours without a seam at any zoom.
 void BuildSquares(Cell& cell) {
     auto& floor = cell.Owner().Add<SpriteRenderer>();
-    floor.solid = true;
-    floor.color = theme::CELL_LIGHT;
-    floor.sortingOrder = order::FLOOR;
+    floor.SetSolid(true);
+    floor.SetColor(theme::CELL_LIGHT);
+    floor.SetSortingOrder(order::FLOOR);
 
     cell.waterSprite = cell.Owner().AddChild("Water");
     auto& water = cell.waterSprite->Add<SpriteRenderer>();
-    water.solid = true;
-    water.sortingOrder = order::WATER;
+    water.SetSolid(true);
+    water.SetSortingOrder(order::WATER);
 }
 
 void BuildCell(SceneObject& object) {
@@ -57,7 +57,7 @@ void BuildUnbreakableWall(SceneObject& object) {
 engine::ParticleSystem& AddDroplet(SceneObject& object, engine::ParticleEffect::Range speed) {
     auto& droplet = object.Add<engine::ParticleSystem>();
     droplet.sprite = engine::LoadSprite("ui/disc");
-    droplet.sortingOrder = order::SPLASH;
+    droplet.SetSortingOrder(order::SPLASH);
     droplet.effect = {.bursts = {{.count = 1}},
                       .area = {0.5f, 0.5f},
                       .lifetime = {0.3f, 0.45f},

@@ -40,9 +40,8 @@ SceneObject& AddAt(SceneObject& parent, std::string name, Vec2 position) {
 
 void AddPill(SceneObject& object, Vec2 size, float radius, int sortingOrder, Color color) {
     auto& pill = ShowSprite(object, "ui/rounded", size, sortingOrder, color);
-    if (pill.sprite && pill.sprite->IsSliced()) {
-        pill.borderScale = radius / pill.sprite->Slices().left;
-    }
+    const engine::SpritePtr& sprite = pill.GetSprite();
+    if (sprite && sprite->IsSliced()) pill.SetBorderScale(radius / sprite->Slices().left);
 }
 
 /// About one cell in five glints, scattered by its position, so a level always looks the same.
@@ -92,7 +91,7 @@ void RimWalls(const Core::Board::BoardWallGenerator& walls) {
         if (wall->Type() != Core::Board::WallType::Normal) continue;
         const auto* bar = wall->Owner().Get<engine::SpriteRenderer>();
         if (!bar) continue;
-        const Vec2 size = bar->size + Vec2(2 * theme::WALL_RIM_WIDTH);
+        const Vec2 size = bar->Size() + Vec2(2 * theme::WALL_RIM_WIDTH);
         AddPill(wall->Owner().AddChild("Rim"), size, size.y / 2, order::WALL_RIM, theme::WALL_RIM);
     }
 }
@@ -104,7 +103,7 @@ void DressBoard(const Core::Board::BoardCellGenerator& cells,
     const auto board = cells.ActiveCells();
     if (!board.empty() && board.front()->waterSprite) {
         const auto* water = board.front()->waterSprite->Get<engine::SpriteRenderer>();
-        if (water && HidesWalls(water->color)) RimWalls(walls);
+        if (water && HidesWalls(water->GetColor())) RimWalls(walls);
     }
 
     std::size_t portals = 0;
@@ -112,7 +111,8 @@ void DressBoard(const Core::Board::BoardCellGenerator& cells,
         SceneObject& object = cell->Owner();
         const engine::Vec2i at = cell->GetCellPos();
 
-        if ((at.x + at.y) % 2 != 0) object.Get<engine::SpriteRenderer>()->color = theme::CELL_DARK;
+        if ((at.x + at.y) % 2 != 0)
+            object.Get<engine::SpriteRenderer>()->SetColor(theme::CELL_DARK);
         if (!cells.GetCell(at.x, at.y - 1)) {
             AddPill(AddAt(object, "Shadow", {0, -0.6f}), {1.2f, 0.44f}, 0.12f, order::SHADOW,
                     theme::BOARD_SHADOW);

@@ -18,7 +18,7 @@ protected:
     static SceneObject& RedSquareOnBlue() {
         Spawn<Camera>().background = Color::Rgb(0x0000FF);
         auto& square = Spawn<SpriteRenderer>();
-        square.sprite = std::make_shared<Sprite>(platform::Bitmap({2, 2}, RED));
+        square.SetSprite(std::make_shared<Sprite>(platform::Bitmap({2, 2}, RED)));
         return square.Owner();
     }
 
@@ -48,10 +48,10 @@ TEST_F(DisplayTest, AStillPictureIsPaintedAgainOnlyToSharpenItOrWhenTheWindowLos
 TEST_F(DisplayTest, OnlyAnOpaqueFillOfTheWholeScreenDropsWhatIsUnderIt) {
     RedSquareOnBlue();
     auto& cover = Spawn<SpriteRenderer>();
-    cover.solid = true;
+    cover.SetSolid(true);
     const auto quadsWith = [&](Vec2 size, float alpha, float degrees) {
-        cover.size = size;
-        cover.color.a = alpha;
+        cover.SetSize(size);
+        cover.SetColor(cover.GetColor().WithAlpha(alpha));
         cover.Owner().SetLocalRotation(degrees);
         RunFrames();
         return Display::Get().Picture().Quads().size();

@@ -37,9 +37,9 @@ class DrawQueueTest : public support::EngineFixture {
 protected:
     static SpriteRenderer& Square(int mark, int order = 0, int layer = 0) {
         auto& square = Spawn<SpriteRenderer>();
-        square.solid = true;
-        square.color = Mark(mark);
-        square.sortingOrder = order;
+        square.SetSolid(true);
+        square.SetColor(Mark(mark));
+        square.SetSortingOrder(order);
         square.Owner().layer = layer;
         return square;
     }
@@ -63,7 +63,7 @@ TEST_F(DrawQueueTest, SortsByOrderThenDepthThenAge) {
     Square(4).Owner().SetLocalPosition({0, 0, 1});
     EXPECT_THAT(DrawnMarks(), ElementsAre(4, 2, 3, 1));
 
-    top.sortingOrder = -1;
+    top.SetSortingOrder(-1);
     older.SetEnabled(false);
     EXPECT_THAT(DrawnMarks(), ElementsAre(1, 4, 3));
 
@@ -87,7 +87,7 @@ TEST_F(DrawQueueTest, ACamerasCanvasLiesOverItsWorldAndUnderItsStack) {
     highlight.isOverlay = true;
     highlight.cullingMask = Camera::MaskOf(31);
     camera.cullingMask = ~highlight.cullingMask;
-    Spawn<Sheet>(4, Stage::Overlay).sortingOrder = -9;
+    Spawn<Sheet>(4, Stage::Overlay).SetSortingOrder(-9);
     Square(3, -9, 31);
     Spawn<Sheet>(2, Stage::CameraFront, &camera);
     Square(1, 9);

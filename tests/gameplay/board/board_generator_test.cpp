@@ -180,7 +180,7 @@ TEST_F(Building, EachRoundOfSixBoardsUsesEveryWaterColourOnce) {
     for (auto& round : rounds) {
         for (engine::Color& color : round) {
             Load(TWO_CELLS);
-            color = Cells().GetCell(0, 0)->waterSprite->Get<engine::SpriteRenderer>()->color;
+            color = Cells().GetCell(0, 0)->waterSprite->Get<engine::SpriteRenderer>()->GetColor();
         }
     }
 

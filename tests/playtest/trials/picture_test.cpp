@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <fmt/core.h>
 
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/world.h"
 #include "levels/compiler.h"
 #include "platform/video/window.h"
 #include "playtest/driver/steps.h"
@@ -54,13 +58,30 @@ std::string Difference(const Bitmap& composed, const Bitmap& whole) {
     return fmt::format("{} pixels differ, the first at {}", count, first);
 }
 
-/// The game in a window of the given size, each of whose frames is held to the one that a walk of
-/// the whole scene gives, painted whole into a fresh picture.
-class ComposedPicture : public GameFixture, public testing::WithParamInterface<PixelSize> {
+/// A patch of colour that can be changed without telling the queue, as a drawable that forgot
+/// a change mark would.
+class Patch : public engine::Drawable {
+public:
+    void Recolour(engine::Color color, bool marked) {
+        _color = color;
+        if (marked) MarkChanged();
+    }
+
+private:
+    void Draw(engine::DrawList& list, const engine::Transform& worldToScreen) override {
+        list.AddSolid(worldToScreen * Owner().WorldTransform(), {{-1, -1}, {1, 1}}, _color);
+    }
+
+    engine::Color _color;
+};
+
+/// The game in a window, each of whose frames is held to the one that a walk of the whole scene
+/// gives, painted whole into a fresh picture.
+class ComposedPicture : public GameFixture {
 protected:
-    ComposedPicture() {
+    explicit ComposedPicture(PixelSize size = {540, 960}) {
         window = platform::Window::OpenOffscreen({540, 960});
-        window->Resize(GetParam());
+        window->Resize(size);
         config.window = window.get();
     }
 
@@ -75,20 +96,22 @@ protected:
 
     void Compare() {
         ++frames;
-        if (HasFailure()) return;
-        const engine::Display& display = engine::Display::Get();
+        if (mismatch) return;
         engine::DrawList whole(engine::Screen::Get().Size());
         engine::DrawQueue::Get().DrawWhole(whole);
-        ASSERT_TRUE(display.Picture() == whole) << "frame " << frames << ": the list differs";
-
+        if (engine::Display::Get().Picture() != whole) {
+            mismatch = fmt::format("frame {}: the list differs", frames);
+            return;
+        }
         const auto [composed, repainted] = engine::Display::Get().ComposedAndWhole();
         if (repainted.IsEmpty()) {
             ++unpainted;
             return;
         }
         ++compared;
-        ASSERT_TRUE(composed == repainted)
-            << "frame " << frames << ": " << Difference(composed, repainted);
+        if (composed != repainted) {
+            mismatch = fmt::format("frame {}: {}", frames, Difference(composed, repainted));
+        }
     }
 
     /// Breaks walls that the solution leaves, until the play ends or `enough` holds.
@@ -104,12 +127,18 @@ protected:
     }
 
     std::unique_ptr<platform::Window> window;
+    std::optional<std::string> mismatch;  ///< The first.
     int frames = 0;
     int compared = 0;
     int unpainted = 0;
 };
 
-TEST_P(ComposedPicture, IsTheWholePictureInEveryFrame) {
+class InEveryWindow : public ComposedPicture, public testing::WithParamInterface<PixelSize> {
+protected:
+    InEveryWindow() : ComposedPicture(GetParam()) {}
+};
+
+TEST_P(InEveryWindow, IsTheWholePictureInEveryFrame) {
     const int levels = TrialSize(2, 10);
     StartWatched();
     PlayReplayRoute(*game, levels, nullptr);
@@ -144,12 +173,27 @@ TEST_P(ComposedPicture, IsTheWholePictureInEveryFrame) {
     Hands hands(*game);
     SensiblePlayer(hands).WinLevel();
 
+    EXPECT_EQ(mismatch, std::nullopt);
     Report("{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole, {} not",
            GetParam().width, GetParam().height, levels, frames, compared, unpainted);
     EXPECT_GE(compared, frames * 9 / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, ComposedPicture,
+TEST_F(ComposedPicture, FindsTheChangeThatADrawableDidNotMark) {
+    StartWatched();
+    AwaitBoard();
+    auto& patch =
+        engine::World::Get().Find<engine::Camera>()->Owner().AddChild("Patch").Add<Patch>();
+    patch.Recolour(engine::Color::Rgb(0xFF0000), true);
+    RunSeconds(0.1f);
+    ASSERT_EQ(mismatch, std::nullopt) << "with the mark";
+
+    patch.Recolour(engine::Color::Rgb(0x00FF00), false);
+    RunSeconds(0.1f);
+    EXPECT_THAT(mismatch, testing::Optional(testing::HasSubstr("the list differs")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InEveryWindow,
                          testing::Values(PixelSize{540, 960}, PixelSize{720, 960}),
                          [](const testing::TestParamInfo<PixelSize>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);

@@ -16,7 +16,7 @@ protected:
     static SceneObject& AddWhiteSquare(SceneObject& parent, engine::Vec3 position) {
         SceneObject& object = parent.AddChild("Square");
         object.SetPosition(position);
-        object.Add<engine::SpriteRenderer>().solid = true;
+        object.Add<engine::SpriteRenderer>().SetSolid(true);
         return object;
     }
 
