@@ -14,7 +14,7 @@ SceneObject& AddTitleScreen(SceneObject& scene, std::string name) {
     SceneObject& screen = AddCanvas(scene, std::move(name), theme::canvas_order::LOADING);
 
     engine::Image& sky = AddSolid(screen, "Sky", theme::SKY_BOTTOM);
-    sky.topColor = theme::SKY_TOP;
+    sky.SetTopColor(theme::SKY_TOP);
     sky.catchesTouches = true;
 
     AddPicture(screen, "Drop", {.offset = {0, 250}, .size = {280, 280}}, "icons/drop");

@@ -41,8 +41,10 @@ void BuildChat(SceneObject& object) {
 
     AddSlab(object, "Bubble", {}, 48, theme::NAVY);
     chat.txtChat = AddLabel(object, "TextChat", {}, "", theme::TEXT_HINT, theme::WHITE);
-    chat.txtChat->format.overflow = engine::TextOverflow::Wrap;
-    chat.txtChat->format.lineSpacing = 0.9f;
+    chat.txtChat->EditFormat([](engine::TextFormat& format) {
+        format.overflow = engine::TextOverflow::Wrap;
+        format.lineSpacing = 0.9f;
+    });
     chat.txtChat->Area().Stretch({28, 12});
 }
 

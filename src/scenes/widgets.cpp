@@ -30,24 +30,24 @@ SceneObject& AddBox(SceneObject& parent, std::string name, const Box& box) {
 
 Image& AddSolid(SceneObject& parent, std::string name, Color color) {
     auto& image = AddBox(parent, std::move(name)).Add<Image>();
-    image.solid = true;
-    image.color = color;
+    image.SetSolid(true);
+    image.SetColor(color);
     return image;
 }
 
 Image& AddPicture(SceneObject& parent, std::string name, const Box& box, std::string_view sprite,
                   Color tint) {
     auto& image = AddBox(parent, std::move(name), box).Add<Image>();
-    image.sprite = engine::LoadSprite(sprite);
-    image.color = tint;
+    image.SetSprite(engine::LoadSprite(sprite));
+    image.SetColor(tint);
     return image;
 }
 
 Image& AddRounded(SceneObject& parent, std::string name, const Box& box, float radius,
                   Color color) {
     Image& image = AddPicture(parent, std::move(name), box, "ui/rounded", color);
-    if (image.sprite && image.sprite->IsSliced()) {
-        image.borderScale = radius / image.sprite->Slices().left;
+    if (image.GetSprite() && image.GetSprite()->IsSliced()) {
+        image.SetBorderScale(radius / image.GetSprite()->Slices().left);
     }
     return image;
 }
@@ -70,9 +70,9 @@ engine::Button& AddButton(SceneObject& parent, std::string name, const Box& box,
 engine::Label& AddLabel(SceneObject& parent, std::string name, const Box& box, std::string text,
                         float size, Color color) {
     auto& label = AddBox(parent, std::move(name), box).Add<engine::Label>();
-    label.text = std::move(text);
-    label.format = {.size = size, .overflow = engine::TextOverflow::Shrink};
-    label.color = color;
+    label.SetText(std::move(text));
+    label.SetFormat({.size = size, .overflow = engine::TextOverflow::Shrink});
+    label.SetColor(color);
     return label;
 }
 

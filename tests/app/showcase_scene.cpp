@@ -38,22 +38,22 @@ void AddWorld(SceneObject& scene) {
 void AddTitle(SceneObject& canvas) {
     auto& title = canvas.AddChild("Title").Add<Label>();
     title.Area().Place(anchor::TOP, {0, -120}, {860, 400}, anchor::TOP);
-    title.color = Color::Rgb(0x26355D);
-    title.format.size = 64;
-    title.text =
+    title.SetColor(Color::Rgb(0x26355D));
+    title.EditFormat([](TextFormat& format) { format.size = 64; });
+    title.SetText(
         "Tap a <color=#FF7A00>wall</color> and the <size=150%>water</size> comes "
-        "<wave a=0.2 f=1>flooding</wave> <swing a=1 f=1>through</swing>, <b>bold</b> or not.";
+        "<wave a=0.2 f=1>flooding</wave> <swing a=1 f=1>through</swing>, <b>bold</b> or not.");
 }
 
 Button& AddButton(SceneObject& canvas) {
     auto& button = canvas.AddChild("Button").Add<Button>();
     button.Area().Place(anchor::CENTRE, {}, {620, 160});
-    button.Owner().Add<Image>().sprite = SpriteOf(SLAB);
+    button.Owner().Add<Image>().SetSprite(SpriteOf(SLAB));
 
     auto& caption = button.Owner().AddChild("Caption").Add<Label>();
     caption.Area().Place(anchor::CENTRE, {0, 6}, {560, 120});
-    caption.format.size = 68;
-    caption.text = "Celebrate";
+    caption.EditFormat([](TextFormat& format) { format.size = 68; });
+    caption.SetText("Celebrate");
     return button;
 }
 

@@ -56,7 +56,7 @@ void ParticleSystem::Stop(Children children) {
 void ParticleSystem::StopAndClear(Children children) {
     PassDown(Owner(), children, &ParticleSystem::StopAndClear);
     Stop(Children::Skip);
-    if (!_particles.empty()) MarkChanged();
+    if (!_particles.empty()) Changed();
     _particles.clear();
     _arrivals = 0;
 }
@@ -74,11 +74,13 @@ bool ParticleSystem::IsFinished(Children children) const {
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     OnParentChanged();
+    Changed();
     if (playsOnEnable) Play(Children::Skip);
 }
 
 void ParticleSystem::OnDisable() {
     StopAndClear(Children::Skip);
+    Changed();
     Drawable::OnDisable();
 }
 
@@ -88,7 +90,7 @@ void ParticleSystem::OnParentChanged() {
 
 void ParticleSystem::Step(float seconds) {
     // Its particles move, and the last of them go.
-    if (!_particles.empty() || _emitting) MarkChanged();
+    if (!_particles.empty() || _emitting) Changed();
     MoveParticles(seconds);
     _arrivals = std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (_emitting) EmitDue(seconds);
@@ -135,7 +137,7 @@ void ParticleSystem::EmitDue(float seconds) {
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     _emittedSprite = sprite;
-    MarkChanged();
+    Changed();
     const Vec2 reach = effect.area * 0.5f;
     for (int i = 0; i < count; ++i) {
         // One draw a statement: the order of a call's arguments differs between compilers.
@@ -150,6 +152,11 @@ void ParticleSystem::Emit(int count) {
         particle.lifetime = Pick(effect.lifetime);
         particle.color = startColor * PickColor(effect.palette);
     }
+}
+
+void ParticleSystem::Changed() {
+    MarkChanged();
+    if (_inCanvas) MarkCanvasOf(Owner());
 }
 
 ParticleAttractor* ParticleSystem::RunningAttractor() const {

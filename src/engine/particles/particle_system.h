@@ -49,6 +49,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
+    void OnPlacementChanged() override { Changed(); }
 
     Stage DrawStage() const override { return _inCanvas ? Stage::None : Stage::World; }
     void Draw(DrawList& list, const Transform& worldToScreen) override;
@@ -69,6 +70,8 @@ private:
     };
 
     void Step(float seconds);
+    /// Its particles came, went or moved.
+    void Changed();
     void MoveParticles(float seconds);
     void EmitDue(float seconds);
     void Emit(int count);

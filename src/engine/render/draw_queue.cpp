@@ -29,7 +29,6 @@ void DrawQueue::Add(Drawable& drawable) {
     if (!std::exchange(drawable._queued, true)) {
         _entries.push_back({drawable, drawable.ReadRank()});
         _isUnsorted = true;
-        if (drawable.IsDrawnEveryFrame()) _everyFrame.emplace_back(drawable);
     }
     drawable._marked = false;
     drawable.MarkChanged();
@@ -58,18 +57,26 @@ void DrawQueue::Draw(DrawList& list) {
     Refresh();
     DrawCameras(_entries, list,
                 [&list](Drawable& drawable, const Camera* camera, const Transform& worldToScreen) {
-                    std::vector<Drawable::Output>& outputs = drawable._outputs;
-                    auto output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
-                    if (output == outputs.end())
-                        output = outputs.insert(outputs.end(), {.camera = camera});
-                    if (!output->list || output->worldToScreen != worldToScreen ||
-                        output->screenSize != list.ScreenSize()) {
-                        auto part = std::make_shared<DrawList>(list.ScreenSize());
-                        log::Guarded([&] { drawable.Draw(*part, worldToScreen); });
-                        *output = {camera, worldToScreen, list.ScreenSize(), std::move(part)};
-                    }
-                    list.Append(output->list);
+                    list.Append(PartOf(drawable, camera, worldToScreen, list.ScreenSize()));
                 });
+}
+
+const std::shared_ptr<const DrawList>& DrawQueue::PartOf(Drawable& drawable, const Camera* camera,
+                                                         const Transform& worldToScreen,
+                                                         Vec2 screenSize) {
+    std::vector<Drawable::Output>& outputs = drawable._outputs;
+    auto output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
+    if (output == outputs.end()) output = outputs.insert(outputs.end(), {.camera = camera});
+    if (output->list && output->worldToScreen == worldToScreen &&
+        output->screenSize == screenSize) {
+        return output->list;
+    }
+    auto part = std::make_shared<DrawList>(screenSize);
+    log::Guarded([&] { drawable.Draw(*part, worldToScreen); });
+    *output = {camera, worldToScreen, screenSize, std::move(part)};
+    // Taken in the next frame, since this frame's marks are taken already.
+    if (drawable.IsMoving()) drawable.MarkChanged();
+    return output->list;
 }
 
 void DrawQueue::DrawWhole(DrawList& list) {
@@ -91,8 +98,6 @@ void DrawQueue::Refresh() {
             if (drawable) drawable->_queued = false;
             return true;
         });
-        std::erase_if(_everyFrame,
-                      [](const Ref<Drawable>& each) { return !each || !each->_queued; });
     }
     TakeMarks();
 }
@@ -108,9 +113,6 @@ void DrawQueue::TakeMarks() {
     };
     for (const Ref<Drawable>& marked : std::exchange(_marked, {})) {
         if (marked && marked->_queued) take(*marked);
-    }
-    for (const Ref<Drawable>& each : _everyFrame) {
-        if (each) take(*each);
     }
     if (!isReordered) return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -40,6 +41,10 @@ private:
     /// Drops out at the next frame, unless it is enabled again by then.
     void Leave(Drawable& drawable);
 
+    /// What the drawable drew for the camera, drawn again if it was marked or the view changed.
+    static const std::shared_ptr<const DrawList>& PartOf(Drawable& drawable, const Camera* camera,
+                                                         const Transform& worldToScreen,
+                                                         Vec2 screenSize);
     void Refresh();
     /// Reads again the place in the order of each that was marked.
     void TakeMarks();
@@ -55,7 +60,6 @@ private:
 
     std::vector<Entry> _entries;  ///< In drawing order, as of the last frame.
     std::vector<Ref<Drawable>> _marked;
-    std::vector<Ref<Drawable>> _everyFrame;
     std::vector<Ref<Camera>> _cameras;
     bool _someLeft = false;
     bool _isUnsorted = false;  ///< Some have come since the last frame.

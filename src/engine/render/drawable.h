@@ -45,8 +45,9 @@ protected:
 
     /// What it shows has changed, so it is drawn again in the next frame.
     void MarkChanged();
-    /// True for one that is drawn afresh in every frame, whether marked or not.
-    virtual bool IsDrawnEveryFrame() const { return false; }
+    /// Whether what it drew last changes with time alone, so that it is drawn again in the next
+    /// frame as if marked.
+    virtual bool IsMoving() const { return false; }
 
     /// Read again whenever it is marked.
     virtual Stage DrawStage() const { return Stage::World; }

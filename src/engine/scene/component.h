@@ -83,7 +83,8 @@ protected:
     virtual void OnAttach() {}
     /// The object has a new parent, active or not.
     virtual void OnParentChanged() {}
-    /// The object, or one above it, has moved, turned or been scaled, active or not.
+    /// The object, or one above it, has moved, turned, been scaled or been made the last of its
+    /// siblings, active or not.
     virtual void OnPlacementChanged() {}
 
     virtual void OnCreate() {}

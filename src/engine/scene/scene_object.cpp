@@ -52,7 +52,14 @@ void SceneObject::SetParent(SceneObject& parent) {
 }
 
 void SceneObject::MoveToLastSibling() {
-    if (_parent && !_dying) _parent->_children.push_back(Detach());
+    if (!_parent || _dying) return;
+    _parent->_children.push_back(Detach());
+    // What is drawn in scene order is drawn in a new order.
+    ForTree([](SceneObject& each) {
+        for (const auto& component : each._components) {
+            component->OnPlacementChanged();
+        }
+    });
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {

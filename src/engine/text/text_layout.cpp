@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <numbers>
 #include <span>
 
@@ -160,6 +161,12 @@ void TextLayout::Draw(DrawList& list, const Transform& transform, const Rect& bo
                           style.color ? *style.color * opacity : color);
         }
     }
+}
+
+bool TextLayout::Moves() const {
+    return std::ranges::any_of(_pieces, [](const Piece& piece) {
+        return piece.style.wave.amplitude != 0 || piece.style.swing.amplitude != 0;
+    });
 }
 
 Transform TextLayout::Motion(const Piece& piece, double seconds) const {

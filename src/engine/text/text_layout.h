@@ -42,6 +42,8 @@ public:
     /// Of the block, before any shrinking.
     Vec2 Size() const { return _size; }
     int LineCount() const { return _lineCount; }
+    /// Whether a `<wave>` or a `<swing>` moves any of it.
+    bool Moves() const;
 
     /// `box` is in the units that `transform` maps to the screen. A `<color>` tag replaces the hue
     /// of `color` and keeps its opacity. `seconds` drives `<wave>` and `<swing>`.

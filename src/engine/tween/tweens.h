@@ -51,20 +51,26 @@ Tween Field(Target& target, T Owner::*field, std::type_identity_t<T> end, float 
     return To(target, get, set, end, seconds);
 }
 
-/// The `color` of an image, a label or a sprite.
+/// The colour of an image, a label or a sprite.
 template <class Target>
 Tween Tint(Target& target, Color end, float seconds) {
-    return Field(target, &Target::color, end, seconds);
+    const auto get = [&target] { return target.GetColor(); };
+    const auto set = [&target](Color color) { target.SetColor(color); };
+    return To(target, get, set, end, seconds);
 }
 
-/// The `alpha` of a canvas group, or the opacity of anything with a `color`.
+/// The alpha of a canvas group, or the opacity of anything with a colour.
 template <class Target>
 Tween Fade(Target& target, float end, float seconds) {
-    if constexpr (requires { target.alpha; }) {
-        return Field(target, &Target::alpha, end, seconds);
+    if constexpr (requires { target.Alpha(); }) {
+        const auto get = [&target] { return target.Alpha(); };
+        const auto set = [&target](float alpha) { target.SetAlpha(alpha); };
+        return To(target, get, set, end, seconds);
     } else {
-        const auto get = [&target] { return target.color.a; };
-        const auto set = [&target](float alpha) { target.color.a = alpha; };
+        const auto get = [&target] { return target.GetColor().a; };
+        const auto set = [&target](float alpha) {
+            target.SetColor(target.GetColor().WithAlpha(alpha));
+        };
         return To(target, get, set, end, seconds);
     }
 }

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_item.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ void AnchoredRect::Measure() {
 
     _origin = span.At(_pivot);
     if (std::exchange(_bounds, bounds) == bounds) return;
+    MarkCanvasOf(Owner());
     for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
         if (auto* inner = Owner().Child(i).Get<AnchoredRect>()) inner->MeasureAndFollow();
     }

@@ -31,8 +31,8 @@ void ForShownChildren(const SceneObject& object, Visit visit) {
 
 /// Draws the object and all below it, unless it is not the root and has a canvas of its own. Each
 /// component is cast once, for the casts are most of what the walk costs. The object's items are
-/// kept at the end of `items` meanwhile.
-void DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list,
+/// kept at the end of `items` meanwhile. Gives whether any of what it drew moves with time alone.
+bool DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list,
               std::vector<CanvasItem*>& items) {
     const std::size_t first = items.size();
     for (const auto& component : object.Components()) {
@@ -40,25 +40,28 @@ void DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list,
             if (component->IsEnabled()) items.push_back(item);
         } else if (!isRoot && dynamic_cast<const Canvas*>(component.get())) {
             items.resize(first);
-            return;
+            return false;
         }
     }
     const std::span<CanvasItem* const> own(items.begin() + first, items.end());
     for (const CanvasItem* item : own) {
         item->Restyle(look);
     }
+    bool moves = false;
     if (look.tint.a > 0) {
         for (CanvasItem* item : own) {
             item->DrawInCanvas(list, look);
+            moves = moves || item->Moves();
         }
     }
     items.resize(first);
-    if (look.tint.a <= 0) return;
+    if (look.tint.a <= 0) return moves;
 
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = object.Child(i);
-        if (child.IsActiveInHierarchy()) DrawTree(child, false, look, list, items);
+        if (child.IsActiveInHierarchy()) moves = DrawTree(child, false, look, list, items) || moves;
     }
+    return moves;
 }
 
 void HitTree(SceneObject& object, Vec2 screen, std::vector<Ref<SceneObject>>& hits) {
@@ -108,7 +111,11 @@ const Camera* Canvas::FrontCamera() const {
 }
 
 void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {
-    DrawTree(Owner(), true, {}, list, _items);
+    _isMoving = DrawTree(Owner(), true, {}, list, _items);
+}
+
+void MarkCanvasOf(const SceneObject& object) {
+    if (Canvas* canvas = object.FindInParents<Canvas>()) canvas->MarkChanged();
 }
 
 void Canvas::CoverScreen() {
@@ -123,7 +130,7 @@ void Canvas::CoverScreen() {
 
 float EffectiveOpacity(const SceneObject& object) {
     Look look;
-    if (const auto* graphic = object.Get<Graphic>()) look.tint = graphic->color;
+    if (const auto* graphic = object.Get<Graphic>()) look.tint = graphic->GetColor();
     for (const SceneObject* each = &object; each; each = each->Parent()) {
         ForItems(*each, [&look](const CanvasItem& item) { item.Restyle(look); });
         if (const auto* canvas = each->Get<Canvas>()) return canvas->IsEnabled() ? look.tint.a : 0;

@@ -18,6 +18,8 @@ class CanvasItem;
 /// is a pixel of the reference size, scaled to fit the screen. It is fitted whenever it is enabled,
 /// so its parents should not move or scale meanwhile.
 class Canvas : public Drawable {
+    friend void MarkCanvasOf(const SceneObject& object);
+
 public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
 
@@ -40,8 +42,7 @@ protected:
     void OnParentChanged() override;
     void OnEnable() override;
 
-    /// Its items do not yet mark what they change.
-    bool IsDrawnEveryFrame() const override { return true; }
+    bool IsMoving() const override { return _isMoving; }
     Stage DrawStage() const override;
     const Camera* FrontCamera() const override;
     void Draw(DrawList& list, const Transform& worldToScreen) override;
@@ -51,6 +52,8 @@ private:
 
     /// Room for the items that a walk of the tree has in hand, kept from one frame to the next.
     std::vector<CanvasItem*> _items;
+    /// Whether something that it drew last changes with time alone.
+    bool _isMoving = false;
 };
 
 /// How opaque an interface object is drawn: its own image's or label's alpha, under every group

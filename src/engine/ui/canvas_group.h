@@ -9,13 +9,23 @@ namespace engine {
 class CanvasGroup : public Component, public CanvasItem {
 public:
     /// Has no bearing on touches: a group that has faded away still catches them.
-    float alpha = 1;
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) {
+        if (alpha == _alpha) return;
+        _alpha = alpha;
+        MarkCanvasOf(Owner());
+    }
     /// When off, touches pass through everything in the group.
     bool blocksTouches = true;
 
 protected:
-    void Restyle(Look& look) const override { look.tint.a *= Clamp01(alpha); }
+    void OnEnable() override { MarkCanvasOf(Owner()); }
+    void OnDisable() override { MarkCanvasOf(Owner()); }
+    void Restyle(Look& look) const override { look.tint.a *= Clamp01(_alpha); }
     bool LetsTouchesThrough() const override { return !blocksTouches; }
+
+private:
+    float _alpha = 1;
 };
 
 }  // namespace engine

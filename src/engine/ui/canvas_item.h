@@ -6,6 +6,7 @@
 namespace engine {
 
 class DrawList;
+class SceneObject;
 
 /// What an object passes down to all that is drawn on it and below it. It is applied only while
 /// drawing, so it never fights with a tween of a scale or a colour.
@@ -22,9 +23,17 @@ public:
     virtual bool CatchesTouchAt(Vec2 /*screen*/) const { return false; }
     /// True to hide its object and all below it from the raycast.
     virtual bool LetsTouchesThrough() const { return false; }
+    /// Whether what it drew last changes with time alone, so that its canvas draws again in each
+    /// frame while it shows.
+    virtual bool Moves() const { return false; }
 
 protected:
     ~CanvasItem() = default;
 };
+
+/// What the object shows in its canvas has changed, so that canvas is drawn again in the next
+/// frame. Whatever changes how an item looks, where it is, whether it shows or where it lies in the
+/// order calls this.
+void MarkCanvasOf(const SceneObject& object);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Control::SetInteractable(bool interactable) {
-    _interactable = interactable;
+    Change(_interactable, interactable);
     if (disabledCover) disabledCover->SetActive(!interactable);
     if (!interactable) DropPress();
 }

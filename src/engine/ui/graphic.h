@@ -8,7 +8,8 @@ namespace engine {
 /// What images and labels have in common.
 class Graphic : public Widget {
 public:
-    Color color;
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { Change(_color, color); }
     /// Whether its rectangle stops touches from reaching what lies under it, however transparent
     /// it is. A button or a trigger catches its own.
     bool catchesTouches = false;
@@ -17,6 +18,9 @@ protected:
     bool CatchesTouchAt(Vec2 screen) const override {
         return catchesTouches && Area().ContainsScreenPoint(screen);
     }
+
+private:
+    Color _color;
 };
 
 }  // namespace engine

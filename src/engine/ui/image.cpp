@@ -16,12 +16,13 @@ Rect Fit(Vec2 shape, const Rect& box) {
 void Image::DrawInCanvas(DrawList& list, const Look& look) {
     const Transform toScreen = look.warp * Owner().WorldTransform();
     const Rect& box = Area().LocalBounds();
-    if (solid) {
-        const Color top = topColor ? topColor->WithAlpha(topColor->a * color.a) : color;
+    const Color color = GetColor();
+    if (_solid) {
+        const Color top = _topColor ? _topColor->WithAlpha(_topColor->a * color.a) : color;
         list.AddGradient(toScreen, box, color * look.tint, top * look.tint);
-    } else if (sprite) {
-        list.AddNineSlice(sprite, toScreen, keepsAspect ? Fit(sprite->Size(), box) : box,
-                          color * look.tint, borderScale);
+    } else if (_sprite) {
+        list.AddNineSlice(_sprite, toScreen, _keepsAspect ? Fit(_sprite->Size(), box) : box,
+                          color * look.tint, _borderScale);
     }
 }
 

@@ -6,9 +6,9 @@
 namespace engine {
 
 void Label::DrawInCanvas(DrawList& list, const Look& look) {
-    _layout.Set(text, format, Area().Size().x);
+    _layout.Set(_text, _format, Area().Size().x);
     _layout.Draw(list, look.warp * Owner().WorldTransform(), Area().LocalBounds(),
-                 color * look.tint, Clock::Get().UnscaledTime());
+                 GetColor() * look.tint, Clock::Get().UnscaledTime());
 }
 
 }  // namespace engine

@@ -16,7 +16,10 @@ public:
 
 protected:
     /// A class that overrides this must call it.
-    void OnDisable() override { DropPress(); }
+    void OnDisable() override {
+        DropPress();
+        Widget::OnDisable();
+    }
     bool CatchesTouchAt(Vec2 screen) const override { return Area().ContainsScreenPoint(screen); }
 
     virtual bool AcceptsPress() const { return true; }
@@ -26,10 +29,13 @@ protected:
     /// `clicked` when the finger was lifted on it.
     virtual void OnRelease(bool /*clicked*/) {}
 
-    void DropPress() { _finger.reset(); }
+    void DropPress();
 
 private:
     friend class Pointers;
+
+    /// Marks the canvas when that changes whether it shows as pressed.
+    void Hold(std::optional<int> finger, bool isOnIt);
 
     std::optional<int> _finger;
     bool _fingerIsOnIt = false;

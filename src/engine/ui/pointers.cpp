@@ -91,8 +91,7 @@ void Pointers::SendEvents() {
 
 void Pointers::Press(PointerTarget& target, const Touch& touch) {
     if (target._finger || !target.AcceptsPress()) return;
-    target._finger = touch.fingerId;
-    target._fingerIsOnIt = true;
+    target.Hold(touch.fingerId, true);
     target.OnPress();
 }
 
@@ -105,8 +104,10 @@ void Pointers::Follow(PointerTarget& target, const Touch& touch) const {
     if (touch.IsOver()) {
         target.DropPress();
         target.OnRelease(isOnIt && touch.phase == TouchPhase::Ended);
-    } else if (std::exchange(target._fingerIsOnIt, isOnIt) && !isOnIt) {
-        target.OnExit();
+    } else {
+        const bool wasOnIt = target._fingerIsOnIt;
+        target.Hold(target._finger, isOnIt);
+        if (wasOnIt && !isOnIt) target.OnExit();
     }
 }
 

@@ -27,8 +27,8 @@ void TextField::OnUpdate() {
         if (_focused) Type(byte);
     }
     if (label) {
-        label->format.richText = false;
-        label->text = _focused ? text + '|' : text;
+        label->EditFormat([](TextFormat& format) { format.richText = false; });
+        label->SetText(_focused ? text + '|' : text);
     }
 }
 

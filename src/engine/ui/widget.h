@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/canvas_item.h"
@@ -12,8 +14,20 @@ public:
     AnchoredRect& Area() const { return *_area; }
 
 protected:
-    /// A class that overrides this must call it.
+    /// A class that overrides these must call them.
     void OnAttach() override;
+    void OnEnable() override { MarkCanvasOf(Owner()); }
+    void OnDisable() override { MarkCanvasOf(Owner()); }
+
+    void OnPlacementChanged() override { MarkCanvasOf(Owner()); }
+
+    /// Sets a field that shows, and marks the canvas if it changed.
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkCanvasOf(Owner());
+    }
 
 private:
     AnchoredRect* _area = nullptr;  ///< On the same object, so it lives as long as this.

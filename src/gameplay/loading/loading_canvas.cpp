@@ -25,7 +25,7 @@ void LoadingCanvas::OnCreate() {
 }
 
 void LoadingCanvas::OnStart() {
-    if (canvasGroupLoading && canvasGroupLoading->alpha > 0.5f) ShowLoading(true, nullptr, 0);
+    if (canvasGroupLoading && canvasGroupLoading->Alpha() > 0.5f) ShowLoading(true, nullptr, 0);
 }
 
 void LoadingCanvas::OnDisable() {
@@ -33,7 +33,7 @@ void LoadingCanvas::OnDisable() {
 }
 
 bool LoadingCanvas::IsLoading() const {
-    return canvasGroupLoading && canvasGroupLoading->alpha > 0.05f;
+    return canvasGroupLoading && canvasGroupLoading->Alpha() > 0.05f;
 }
 
 void LoadingCanvas::ShowLoading(bool isShow, std::function<void()> onComplete, float duration) {
@@ -57,7 +57,7 @@ void LoadingCanvas::ShowLoading(bool isShow, std::function<void()> onComplete, f
                          .SetUnscaled()
                          .OnComplete([=, this] { FinishFade(isShow, onComplete); });
     } else {
-        canvasGroupLoading->alpha = target;
+        canvasGroupLoading->SetAlpha(target);
         FinishFade(isShow, onComplete);
     }
 }

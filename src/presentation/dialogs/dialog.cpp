@@ -47,7 +47,7 @@ engine::Tween Dialog::FadeTo(float alpha, float seconds) const {
 }
 
 void Dialog::SetAlpha(float alpha) const {
-    if (canvasGroup) canvasGroup->alpha = alpha;
+    if (canvasGroup) canvasGroup->SetAlpha(alpha);
 }
 
 }  // namespace Game::Scripts::Dialogs

@@ -48,12 +48,12 @@ void LoseGameDialog::OnStart() {
 
 void LoseGameDialog::ParseData() {
     endGameState = GameController::I()->endGameState;
-    txtCost->text = GetCostText();
+    txtCost->SetText(GetCostText());
     btnContinue->SetInteractable(IsCanUseCostRevive());
     ForAnimators(&LoseGamePopupAnimator::Setup);
 
-    if (endGameState == EndGameState::OutOfTime) txtTitle->text = "<swing> OUT OF TIME";
-    if (endGameState == EndGameState::OutOfTap) txtTitle->text = "<swing> OUT OF TAP";
+    if (endGameState == EndGameState::OutOfTime) txtTitle->SetText("<swing> OUT OF TIME");
+    if (endGameState == EndGameState::OutOfTap) txtTitle->SetText("<swing> OUT OF TAP");
 }
 
 std::string LoseGameDialog::GetCostText() const {

@@ -46,7 +46,7 @@ void SettingsDialog::CloseDialog() {
 }
 
 void SettingsDialog::ParseData() {
-    txtVersion->text = fmt::format("Version: {}", platform::ApplicationVersion());
+    txtVersion->SetText(fmt::format("Version: {}", platform::ApplicationVersion()));
 }
 
 void SettingsDialog::ShowStoredSwitches() const {

@@ -8,7 +8,7 @@ namespace tween = engine::tween;
 void SettingsToggle::ParseData(bool isOn) {
     SetOnSilently(isOn);
     StopAnimation();
-    imgBackground->color = BackgroundFor(isOn);
+    imgBackground->SetColor(BackgroundFor(isOn));
     SlideToggleKnob(SlotFor(isOn), 0);
     Listen(onValueChanged, &SettingsToggle::OnValueChangedAnimHandler,
            {.until = engine::Until::Disabled});

@@ -57,17 +57,17 @@ void WinGameDialog::ParseData(int level) {
     curRewardAmount = cashWinGame;
     isLevelTutorial = level <= 0;
 
-    tmpTitle->text = "WELL DONE!!!";
-    txtLevel->text = isLevelTutorial ? "<wave a=0.2 f=1> Tutorial Passed"
-                                     : fmt::format("<wave a=0.2 f=1> Level {} Passed", level);
-    txtAmountReward->text = "+0";
+    tmpTitle->SetText("WELL DONE!!!");
+    txtLevel->SetText(isLevelTutorial ? "<wave a=0.2 f=1> Tutorial Passed"
+                                      : fmt::format("<wave a=0.2 f=1> Level {} Passed", level));
+    txtAmountReward->SetText("+0");
 
     btnNextLevel->SetInteractable(true);
     HolderOf(*btnNextLevel).SetLocalScale(0);
     HolderOf(*btnNextLevel).SetActive(false);
     HolderOf(*btnX2Reward).SetActive(false);
-    canvasGroupX2RewardBtn->alpha = 1;
-    txtCostX2Reward->text = "X2 Reward ";
+    canvasGroupX2RewardBtn->SetAlpha(1);
+    txtCostX2Reward->SetText("X2 Reward ");
 
     Currency::UserGameCurrencyManager::Instance()->Add(Currency::InGameCurrencyType::Coin,
                                                        cashWinGame, "LevelEnd",

@@ -13,7 +13,7 @@ engine::Tween TMPAnimationFromTo(engine::Label& label, std::int64_t start, std::
                                  float duration, std::string format,
                                  std::function<void()> onComplete) {
     const auto write = [&label, format = std::move(format)](std::int64_t value) {
-        label.text = fmt::format(fmt::runtime(format), value);
+        label.SetText(fmt::format(fmt::runtime(format), value));
     };
     return engine::tween::FromTo(label, start, end, duration, write)
         .SetEase(engine::Ease::Linear)

@@ -40,8 +40,8 @@ UnitParticleItem& UnitParticleItem::SetupVFX(Vec3 sourceScreenPos, Vec3 targetSc
         iconParticle->startColor = tint;
     }
     if (imgIconFx) {
-        imgIconFx->sprite = iconSpr;
-        imgIconFx->color = tint;
+        imgIconFx->SetSprite(iconSpr);
+        imgIconFx->SetColor(tint);
     }
     onComplete = std::move(completionCallback);
 
@@ -130,13 +130,13 @@ void UnitParticleItem::OnAttractedCallback() {
 void UnitParticleItem::ResetForPool() {
     EndFlight();
     onComplete = nullptr;
-    if (canvasGroup) canvasGroup->alpha = 1;
+    if (canvasGroup) canvasGroup->SetAlpha(1);
     Owner().SetLocalScale(1);
     if (iconParticle) {
         iconParticle->sprite = nullptr;
         iconParticle->Stop();
     }
-    if (imgIconFx) imgIconFx->sprite = nullptr;
+    if (imgIconFx) imgIconFx->SetSprite(nullptr);
     StartRoutine(HideSoon());
 }
 

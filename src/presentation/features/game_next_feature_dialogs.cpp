@@ -21,7 +21,7 @@ engine::Tween PopIn(engine::SceneObject& object) {
 
 void PrepareTitle(engine::Label& title, bool shown) {
     title.Owner().SetActive(shown);
-    title.text.clear();
+    title.SetText("");
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ engine::Ref<GameNextFeatureDialogs> GameNextFeatureDialogs::CheckAndShowDialog(
 void GameNextFeatureDialogs::ParseData(const GameNextFeatureConfig& feature) {
     config = feature;
     if (txtDescriptionFeatureUnlock) {
-        txtDescriptionFeatureUnlock->text =
-            config.isFeature ? "New feature" : config.descriptionFeature;
+        txtDescriptionFeatureUnlock->SetText(config.isFeature ? "New feature"
+                                                              : config.descriptionFeature);
     }
-    if (imgFeatureUnlock) imgFeatureUnlock->sprite = config.spriteFeatureUnlock;
-    if (txtDescriptionChatUnlock) txtDescriptionChatUnlock->text = config.descriptionFeature;
+    if (imgFeatureUnlock) imgFeatureUnlock->SetSprite(config.spriteFeatureUnlock);
+    if (txtDescriptionChatUnlock) txtDescriptionChatUnlock->SetText(config.descriptionFeature);
     PrepareTitle(*txtTitleColorUnlock, !config.isFeature);
     PrepareTitle(*txtTitleFeatureUnlock, config.isFeature);
     if (tfChat) tfChat->SetActive(config.isFeature);
@@ -55,7 +55,8 @@ void GameNextFeatureDialogs::ParseData(const GameNextFeatureConfig& feature) {
 
 void GameNextFeatureDialogs::SetupAnimation() const {
     if (imgFeatureUnlock) imgFeatureUnlock->Owner().SetLocalScale(0);
-    if (txtDescriptionFeatureUnlock) txtDescriptionFeatureUnlock->color.a = 0;
+    if (txtDescriptionFeatureUnlock)
+        txtDescriptionFeatureUnlock->SetColor(txtDescriptionFeatureUnlock->GetColor().WithAlpha(0));
     if (tfChat) tfChat->SetLocalScale(0);
     if (btnPlay) btnPlay->SetLocalScale(0);
     if (btnClose) btnClose->SetInteractable(false);
@@ -72,7 +73,8 @@ void GameNextFeatureDialogs::PlayAnimation() {
     constexpr float CHAT_START = 0.5f;
     constexpr float READING_TIME = 1;
 
-    txtTitleFeatureUnlock->text = txtTitleColorUnlock->text = config.nameFeature;
+    txtTitleColorUnlock->SetText(config.nameFeature);
+    txtTitleFeatureUnlock->SetText(config.nameFeature);
 
     engine::Sequence reveal(*this);
     if (imgFeatureUnlock) reveal.Insert(0, PopIn(imgFeatureUnlock->Owner()));

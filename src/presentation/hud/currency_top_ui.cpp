@@ -74,7 +74,7 @@ void CurrencyTopUI::SetValue(int value) {
 }
 
 void CurrencyTopUI::Write(int value) {
-    txtValue->text = engine::GroupedText(value);
+    txtValue->SetText(engine::GroupedText(value));
 }
 
 void CurrencyTopUI::AnimationCollect(engine::Vec3 startPosition,
@@ -90,7 +90,7 @@ void CurrencyTopUI::AnimationCollect(engine::Vec3 startPosition,
         if (self) self->OnCompleteCollectFly(onCompleteAnimation);
     };
     const auto coin = effects->ShowUnitVFXParticle(startPosition, imgIcon->Owner().Position(),
-                                                   imgIcon->sprite, TRAIL, false, arrive);
+                                                   imgIcon->GetSprite(), TRAIL, false, arrive);
     if (coin) coin->JumpNFly2Target(0, 1);
 }
 

@@ -17,7 +17,7 @@ void GameMoveCounter::OnCreate() {
     if (!warningSpawnTarget && shotText) warningSpawnTarget = shotText->Area();
 
     if (animationTarget) animationTargetScale = animationTarget->Owner().LocalScale();
-    if (shotText) shotTextBaseColor = shotText->color;
+    if (shotText) shotTextBaseColor = shotText->GetColor();
     SetShotText(0);
 }
 
@@ -35,7 +35,7 @@ void GameMoveCounter::OnDisable() {
     scaleTween.Kill();
     colorTween.Kill();
     if (animationTarget) animationTarget->Owner().SetLocalScale(animationTargetScale);
-    if (shotText) shotText->color = shotTextBaseColor;
+    if (shotText) shotText->SetColor(shotTextBaseColor);
 }
 
 void GameMoveCounter::HandleInitComplete(int budget) {
@@ -94,7 +94,7 @@ void GameMoveCounter::Flash(engine::Color color) {
     if (!shotText || colorFlashDuration <= 0) return;
 
     colorTween.Kill();
-    shotText->color = shotTextBaseColor;
+    shotText->SetColor(shotTextBaseColor);
     const auto out = tween::Tint(*shotText, color, 0.45f * colorFlashDuration);
     const auto back = tween::Tint(*shotText, shotTextBaseColor, 0.55f * colorFlashDuration);
     colorTween = engine::Sequence(*shotText)
@@ -113,5 +113,5 @@ void GameMoveCounter::ShowMoveDecreaseWarning() const {
 }
 
 void GameMoveCounter::SetShotText(int count) const {
-    if (shotText) shotText->text = std::to_string(std::max(count, 0));
+    if (shotText) shotText->SetText(std::to_string(std::max(count, 0)));
 }

@@ -36,7 +36,7 @@ void LevelTimerProgress::OnCreate() {
     if (!fillImage && sliderProgress && sliderProgress->Fill()) {
         fillImage = sliderProgress->Fill()->Owner().Get<engine::Image>();
     }
-    if (!sprNormal && fillImage) sprNormal = fillImage->sprite;
+    if (!sprNormal && fillImage) sprNormal = fillImage->GetSprite();
 
     if (sliderProgress) {
         sliderProgress->SetRange(MIN_SLIDER_VALUE, MAX_SLIDER_VALUE);
@@ -156,14 +156,14 @@ void LevelTimerProgress::TriggerTimeOver() {
 void LevelTimerProgress::CheckDangerState() {
     if (isDanger || currentDuration > dangerThreshold) return;
     isDanger = true;
-    if (fillImage && sprDanger) fillImage->sprite = sprDanger;
+    if (fillImage && sprDanger) fillImage->SetSprite(sprDanger);
     StartDangerFillAnimation();
     PlayPunchAnimation();
 }
 
 void LevelTimerProgress::LeaveDanger() {
     isDanger = false;
-    if (fillImage && sprNormal) fillImage->sprite = sprNormal;
+    if (fillImage && sprNormal) fillImage->SetSprite(sprNormal);
     StopDangerFillAnimation();
 }
 
@@ -193,7 +193,7 @@ void LevelTimerProgress::PlayPunchAnimation() {
 void LevelTimerProgress::Refresh() const {
     if (txtTimer) {
         const int seconds = engine::SaturatingCast<int>(std::ceil(currentDuration));
-        txtTimer->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+        txtTimer->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
     }
     if (sliderProgress) {
         const float left = engine::Clamp01(currentDuration / startingDuration);

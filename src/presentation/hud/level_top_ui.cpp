@@ -29,7 +29,7 @@ bool IsHardLevel() {
 }
 
 void Dress(engine::Ref<engine::Image> image, const engine::SpritePtr& sprite) {
-    if (image && sprite) image->sprite = sprite;
+    if (image && sprite) image->SetSprite(sprite);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void LevelTopUI::OnSetupLevel(int level) {
 void LevelTopUI::UpdateLevelText(int levelOverride) {
     if (!txtLevel) return;
     const int level = levelOverride > 0 ? levelOverride : GameLevelManager::CurrentLevel();
-    txtLevel->text = fmt::format("Level {}", level);
+    txtLevel->SetText(fmt::format("Level {}", level));
     if (const auto levels = GameLevelManager::Instance()) {
         ApplySkin(levels->CurrentLevelDifficulty());
     }
@@ -94,7 +94,7 @@ void LevelTopUI::ApplySkin(GameDifficulty difficulty) const {
         std::ranges::find(table->levelsSO, difficulty, &GameDifficultyAssetConfig::difficulty);
     if (skin == table->levelsSO.end()) return;
 
-    txtLevel->color = skin->colorText;
+    txtLevel->SetColor(skin->colorText);
     Dress(imgHardIcon, skin->spHardIcon);
     Dress(imgCounterBox, skin->spCounterBox);
     Dress(imgTagBox, skin->spTagBox);
@@ -122,7 +122,7 @@ Task<> LevelTopUI::PopIcon(const CancellationToken& token) {
     icon.SetActive(true);
     icon.SetLocalScale(0);
     icon.SetPosition(engine::Vec3(engine::Screen::Get().Size() / 2, 0));
-    imgHardIcon->color.a = 0;
+    imgHardIcon->SetColor(imgHardIcon->GetColor().WithAlpha(0));
 
     CancelMotions();
     _fadeMotion = tween::Fade(*imgHardIcon, 1, 0.4f).SetEase(Ease::OutQuad);

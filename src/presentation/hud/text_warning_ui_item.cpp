@@ -23,7 +23,7 @@ Color ReadColor(std::string_view text) {
 
 void TextWarningUIItem::OnCreate() {
     if (!textComponent) textComponent = Owner().Get<engine::Label>();
-    if (textComponent) initialFontSize = textComponent->format.size;
+    if (textComponent) initialFontSize = textComponent->Format().size;
     activeFloatDistance = floatDistance;
 }
 
@@ -47,9 +47,9 @@ void TextWarningUIItem::Show(std::string text, Vec3 position, float duration,
     activeFloatDistance = verticalFloatDistance;
     if (textComponent) {
         activeColor = ReadColor(fontColor);
-        textComponent->text = std::move(text);
-        textComponent->color = activeColor;
-        textComponent->format.size = fontSize;
+        textComponent->SetText(std::move(text));
+        textComponent->SetColor(activeColor);
+        textComponent->EditFormat([&](engine::TextFormat& format) { format.size = fontSize; });
     }
     Owner().SetLocalScale(0);
     Animate(duration).Forget();

@@ -213,7 +213,7 @@ void BaseGameTut::ShowTutChat(std::string content, Vec3 position, engine::Vec2 s
 
     CancelChatMotions();
     if (const auto group = tutorialChat->canvasGroup) {
-        group->alpha = 0;
+        group->SetAlpha(0);
         chatFadeHandle = engine::tween::Fade(*group, 1, CHAT_FADE_SECONDS);
     }
     bubble.SetLocalScale(0);

@@ -36,12 +36,12 @@ void HighlightHandler::BuildOverlay() {
     overlayCanvas = object.Add<engine::Canvas>();
     overlayCanvas->SetSortingOrder(999);
     overlayCanvasGroup = object.Add<engine::CanvasGroup>();
-    overlayCanvasGroup->alpha = 0;
+    overlayCanvasGroup->SetAlpha(0);
 
     auto& dark = object.AddChild("DarkOverlay").Add<engine::Image>();
     dark.Area().Stretch();
-    dark.solid = true;
-    dark.color = {0, 0, 0, 0.65f};
+    dark.SetSolid(true);
+    dark.SetColor({0, 0, 0, 0.65f});
 }
 
 void HighlightHandler::HighlightObjects(const std::vector<engine::Ref<SceneObject>>& targets) {

@@ -20,7 +20,7 @@ void TutorialBlurImage::ShowBlurHaftScreen(bool isLeft, float durationFade,
     blurBlackTf->SetAnchors({left, 0}, {left + 0.5f, 1});
     blurBlackTf->SetSizeOffset({});
     blurBlackTf->SetAnchoredPosition({});
-    canvasGroup->alpha = 0;
+    canvasGroup->SetAlpha(0);
     FadeTo(1, durationFade).OnComplete(std::move(onComplete));
 }
 
@@ -32,7 +32,7 @@ void TutorialBlurImage::ShowBlurImage(const engine::SceneObject& tfMapping, floa
         return engine::log::Warning("ShowBlurBlack: Canvas not found in parent hierarchy");
     }
 
-    canvasGroup->alpha = 0;
+    canvasGroup->SetAlpha(0);
     blurBlackTf->Owner().SetPosition(camera->WorldToScreen(tfMapping.Position()));
     FadeTo(1, durationFade);
 }

@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::AnchoredRect> rectTransform;
 
-    void ShowTut(std::string chat) const { txtChat->text = std::move(chat); }
+    void ShowTut(std::string chat) const { txtChat->SetText(std::move(chat)); }
 };
 
 }  // namespace Game::Scripts::Tutorial

@@ -86,7 +86,8 @@ void TutorialHandZoom::Pose(float distance, float opacity) const {
         if (arrows[i]) {
             arrows[i]->SetAnchoredPosition(_initialPositions[i] + _directions[i] * distance);
         }
-        if (i < arrowImages.size() && arrowImages[i]) arrowImages[i]->color.a = opacity;
+        if (i < arrowImages.size() && arrowImages[i])
+            arrowImages[i]->SetColor(arrowImages[i]->GetColor().WithAlpha(opacity));
     }
 }
 

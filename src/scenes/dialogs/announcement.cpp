@@ -41,7 +41,8 @@ void AddChatBubble(GameNextFeatureDialogs& dialog) {
         .SetLocalRotation(45);
 
     engine::Label& text = AddLabel(bubble, "TextChat", {.size = {610, 190}}, "", theme::TEXT_NOTE);
-    text.format.overflow = engine::TextOverflow::Wrap;
+    text.EditFormat(
+        [](engine::TextFormat& format) { format.overflow = engine::TextOverflow::Wrap; });
     dialog.tfChat = bubble;
     dialog.txtDescriptionChatUnlock = text;
 }
@@ -68,7 +69,7 @@ void AddAnnouncement(SceneObject& scene) {
                  {.size = frame.title.Area().Size()}, "", theme::TEXT_TITLE, theme::WHITE);
     dialog.psysFeatureUnlock = AddBurst(panel);
     dialog.imgFeatureUnlock = AddBox(panel, "ImageFeature", PICTURE).Add<engine::Image>();
-    dialog.imgFeatureUnlock->keepsAspect = true;
+    dialog.imgFeatureUnlock->SetKeepsAspect(true);
     dialog.txtDescriptionFeatureUnlock = AddLabel(
         panel, "TextDescription", {.anchor = anchor::TOP, .offset = {0, -542}, .size = {700, 70}},
         "", theme::TEXT_BODY, theme::SOFT_INK);

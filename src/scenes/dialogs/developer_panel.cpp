@@ -37,7 +37,7 @@ void AddDeveloperPanel(SceneObject& settingsPanel) {
 
     engine::Label& floor = AddLabel(slab, "ToggleGreyFloor", GridCell(2, 0), "", theme::TEXT_SMALL);
     const auto showFloor = [&floor](bool grey) {
-        floor.text = grey ? "Grey floor" : "Plain floor";
+        floor.SetText(grey ? "Grey floor" : "Plain floor");
     };
     showFloor(false);
     panel.toggleGreyFloor = floor.Owner().Add<engine::Toggle>();

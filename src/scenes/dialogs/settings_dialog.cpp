@@ -40,7 +40,8 @@ SettingsToggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std
     AddPicture(row, "Icon", {.anchor = anchor::LEFT, .offset = {74, 0}, .size = {76, 76}}, icon,
                theme::INK);
     AddLabel(row, "Caption", {.offset = {-44, 0}, .size = {320, 100}}, caption, theme::TEXT_BODY)
-        .format.horizontal = engine::HorizontalAlign::Left;
+        .EditFormat(
+            [](engine::TextFormat& format) { format.horizontal = engine::HorizontalAlign::Left; });
 
     auto& toggle = row.Add<SettingsToggle>();
     toggle.pressedScale = 0.98f;

@@ -10,8 +10,8 @@ using engine::SceneObject;
 
 void BuildWarning(SceneObject& object) {
     object.Add<engine::AnchoredRect>().Place(engine::anchor::CENTRE, {}, {120, 80});
-    object.Add<engine::Label>().format = {.size = theme::TEXT_BUTTON,
-                                          .overflow = engine::TextOverflow::Spill};
+    object.Add<engine::Label>().SetFormat(
+        {.size = theme::TEXT_BUTTON, .overflow = engine::TextOverflow::Spill});
     object.Add<TextWarningUIItem>();
 }
 

@@ -17,7 +17,7 @@ void Debugger::ClickOnOff() {
 }
 
 void Debugger::Debug(std::string str) {
-    _prefabText->Instantiate(*_panel).GetOrAdd<engine::Label>().text = std::move(str);
+    _prefabText->Instantiate(*_panel).GetOrAdd<engine::Label>().SetText(std::move(str));
 }
 
 void Debugger::OnStart() {

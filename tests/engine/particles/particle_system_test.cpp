@@ -119,7 +119,7 @@ TEST_F(ParticleSystemTest, ParticlesFallShrinkAndFadeInTheWorld) {
 TEST_F(ParticleSystemTest, UnderACanvasItIsDrawnOnceAndFadesWithItsGroup) {
     Spawn<Camera>().orthographicSize = 5000;
     SceneObject& canvas = AddCanvas();
-    canvas.Add<CanvasGroup>().alpha = 0.2f;
+    canvas.Add<CanvasGroup>().SetAlpha(0.2f);
     AddSystem(canvas, 1).Play();
     RunFrames();
 

@@ -16,7 +16,7 @@ class CanvasTest : public support::InterfaceFixture {
 protected:
     static Image& AddSolid(SceneObject& parent, float width) {
         auto& image = AddWidget<Image>(parent, {width, 100});
-        image.solid = true;
+        image.SetSolid(true);
         return image;
     }
 
@@ -46,10 +46,10 @@ TEST_F(CanvasTest, DrawsByCameraThenSortingOrderThenSceneOrder) {
 
 TEST_F(CanvasTest, GroupsMultiplyTheOpacityOfAllBelowThem) {
     SceneObject& canvas = AddCanvas();
-    canvas.Add<CanvasGroup>().alpha = 0.5f;
+    canvas.Add<CanvasGroup>().SetAlpha(0.5f);
     Image& image = AddSolid(canvas, 100);
-    image.Owner().Add<CanvasGroup>().alpha = 0.5f;
-    image.color.a = 0.8f;
+    image.Owner().Add<CanvasGroup>().SetAlpha(0.5f);
+    image.SetColor(image.GetColor().WithAlpha(0.8f));
 
     EXPECT_EQ(Draw().front().color.a, 51);
     EXPECT_FLOAT_EQ(EffectiveOpacity(image.Owner()), 0.2f);
@@ -65,7 +65,7 @@ TEST_F(CanvasTest, AButtonShowsItsStateOnItsChildrenWithoutChangingThem) {
     EXPECT_LT(pressed.color.r, atRest.color.r);
     EXPECT_LT(pressed.transform.xAxis.x, atRest.transform.xAxis.x);
     EXPECT_NEAR(glm::distance(pressed.transform.origin, MIDDLE), 0, 1e-3f);
-    EXPECT_EQ(face.color, Color{});
+    EXPECT_EQ(face.GetColor(), Color{});
     EXPECT_EQ(button.Owner().LocalScale(), Vec3(1));
 
     Lift();

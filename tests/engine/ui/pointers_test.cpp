@@ -96,7 +96,7 @@ TEST_F(PointersTest, APressIsDroppedIfTheButtonIsSwitchedOffEvenForAMoment) {
 TEST_F(PointersTest, OnlyWhatCatchesTouchesShieldsAButton) {
     Image& cover = AddCover(canvas);
     auto& group = cover.Owner().Add<CanvasGroup>();
-    group.alpha = 0;
+    group.SetAlpha(0);
     Tap(MIDDLE);
     EXPECT_EQ(clicks, 0);
 
@@ -204,7 +204,7 @@ TEST_F(PointersTest, ATextFieldTakesTheKeyboardFromAClickUntilEnterOrATouchElsew
     type("x");
 
     EXPECT_EQ(field.text, "123");
-    EXPECT_EQ(field.label->text, "123");
+    EXPECT_EQ(field.label->Text(), "123");
 }
 
 }  // namespace

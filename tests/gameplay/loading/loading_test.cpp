@@ -39,7 +39,7 @@ TEST_F(LoadingScreen, LeavesWhenTheBoardStandsAndCoversAReloadInRealTime) {
     RunFrames(29);
     EXPECT_TRUE(GameController::IsGameOver());
     RunFrames(2);
-    EXPECT_EQ(Panel().alpha, 1);
+    EXPECT_EQ(Panel().Alpha(), 1);
     EXPECT_THAT(heard, ElementsAre("hidden", "begin"));
 }
 
@@ -48,7 +48,7 @@ TEST_F(LoadingScreen, LeavesAfterItsTimeOutButNotInTheMiddleOfALaterReload) {
     controller.ReloadGameWorld();
     RunSeconds(2.9f);
     EXPECT_THAT(heard, ElementsAre("begin"));
-    EXPECT_EQ(Panel().alpha, 1);
+    EXPECT_EQ(Panel().Alpha(), 1);
 
     RunSeconds(0.7f);
     EXPECT_FALSE(LoadingCanvas::Instance()->IsLoading());
@@ -74,7 +74,7 @@ TEST_F(LoadingScreen, ItsFadeEndsWithItEvenWhenThePanelStays) {
     screen->Owner().DestroyNow();
     RunSeconds(1);
 
-    EXPECT_EQ(panel.alpha, 1);
+    EXPECT_EQ(panel.Alpha(), 1);
     EXPECT_THAT(heard, IsEmpty());
 }
 

@@ -82,7 +82,7 @@ void ObserveWidgets(State& state) {
         if (engine::EffectiveOpacity(object) <= 0) continue;
 
         WidgetState widget{.name = object.name, .rect = rect, .at = object.Position()};
-        if (const auto* label = object.Get<engine::Label>()) widget.text = label->text;
+        if (const auto* label = object.Get<engine::Label>()) widget.text = label->Text();
         if (const auto* control = object.Get<engine::Control>()) {
             widget.enabled = control->IsInteractable();
         }

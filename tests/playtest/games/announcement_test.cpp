@@ -39,7 +39,8 @@ TEST_F(Announcement, ComesOnItsOwnLevelsOnlyWithItsNameAndPicture) {
         if (!titles.contains(level)) continue;
         EXPECT_EQ(Now().Widget("TextTitle").text, titles.at(level));
         EXPECT_EQ(Now().Widget("TextDescription").text, "New feature");
-        EXPECT_TRUE(engine::World::Get().Find<GameNextFeatureDialogs>()->imgFeatureUnlock->sprite);
+        EXPECT_TRUE(
+            engine::World::Get().Find<GameNextFeatureDialogs>()->imgFeatureUnlock->GetSprite());
     }
 }
 

@@ -41,9 +41,10 @@ protected:
     static bool IsEnabled(std::string_view button) { return *Now().Widget(button).enabled; }
 
     static bool Draws(std::string_view sprite) {
-        return std::ranges::any_of(
-            engine::World::Get().FindAll<engine::Image>(),
-            [sprite](const auto& image) { return image->sprite == engine::LoadSprite(sprite); });
+        return std::ranges::any_of(engine::World::Get().FindAll<engine::Image>(),
+                                   [sprite](const auto& image) {
+                                       return image->GetSprite() == engine::LoadSprite(sprite);
+                                   });
     }
 
     int FramesUntilOver() {

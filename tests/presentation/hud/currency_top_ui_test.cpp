@@ -27,9 +27,9 @@ TEST_F(CoinCounter, ACreditCountsUpToTheBalanceAndCallsBackWhenTheCoinArrives) {
     bool greeted = false;
     counter->AddCurrency(1000, {270, 300, 0}, [&] { greeted = counter->particle->IsPlaying(); });
     RunSeconds(0.25f);
-    EXPECT_EQ(counter->txtValue->text, "1,000") << "three quarters of the way at half time";
+    EXPECT_EQ(counter->txtValue->Text(), "1,000") << "three quarters of the way at half time";
     RunSeconds(0.25f);
-    EXPECT_EQ(counter->txtValue->text, "1,250");
+    EXPECT_EQ(counter->txtValue->Text(), "1,250");
     EXPECT_FALSE(greeted);
     RunSeconds(1);
     EXPECT_TRUE(greeted);
@@ -44,7 +44,7 @@ TEST_F(CoinCounter, ASecondCountEndsTheFirstAndNeitherTouchesTheWallet) {
     EXPECT_THAT(TakeInfo(),
                 ElementsAre("AnimationSetValue: 1250 -> 1200", "SetValue: 1200",
                             "AnimationSetValue: 1250 -> 0", "SetValue: 0", "SetValue: 0"));
-    EXPECT_EQ(counter->txtValue->text, "0");
+    EXPECT_EQ(counter->txtValue->Text(), "0");
     EXPECT_EQ(counter->Amount(), 1250);
 }
 
@@ -56,7 +56,7 @@ TEST_F(CoinCounter, RefusesWhatItCannotShowAndLeavesNobodyWaiting) {
     EXPECT_FALSE(counter->UseCurrency(1251));
     RunSeconds(1);
 
-    EXPECT_EQ(counter->txtValue->text, "1,250");
+    EXPECT_EQ(counter->txtValue->Text(), "1,250");
     EXPECT_THAT(TakeWarnings(),
                 ElementsAre("AddCurrency: Amount should be positive",
                             "UseCurrency: Amount should be positive",

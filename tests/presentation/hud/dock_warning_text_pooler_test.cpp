@@ -25,7 +25,7 @@ TEST_F(FloatingWarnings, ThePoolGrowsAndEveryWarningDriftsFadesAndReturns) {
         RunFrames(62);
         ASSERT_EQ(Shown().size(), 4U);
         EXPECT_NEAR(Shown()[0]->Owner().Position().y, MIDDLE.y - 85, 0.01f);
-        EXPECT_LT(Shown()[0]->color.a, 0.2f);
+        EXPECT_LT(Shown()[0]->GetColor().a, 0.2f);
 
         RunFrames();
         EXPECT_EQ(Shown().size(), 0U);
@@ -36,14 +36,14 @@ TEST_F(FloatingWarnings, ThePoolGrowsAndEveryWarningDriftsFadesAndReturns) {
 TEST_F(FloatingWarnings, AReusedItemKeepsNothingOfItsLastShow) {
     Pooler().ShowTextWarningAtScreenPosition("big", MIDDLE, 0, 0, 200, "A90C01");
     const auto label = Shown().at(0);
-    EXPECT_EQ(label->color, Color::Rgb(0xA90C01));
-    EXPECT_EQ(label->format.size, 200);
+    EXPECT_EQ(label->GetColor(), Color::Rgb(0xA90C01));
+    EXPECT_EQ(label->Format().size, 200);
     RunSeconds(0.6f);
 
     Pooler().ShowMoveDecrease(MIDDLE, "red");
     EXPECT_EQ(Shown().at(0), label);
-    EXPECT_EQ(label->color, Color());
-    EXPECT_LT(label->format.size, 100);
+    EXPECT_EQ(label->GetColor(), Color());
+    EXPECT_LT(label->Format().size, 100);
 }
 
 TEST_F(FloatingWarnings, AShowThatIsCutShortDoesNotReturnItsItem) {

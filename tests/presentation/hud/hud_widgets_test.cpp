@@ -42,18 +42,18 @@ protected:
 
 TEST_F(HudWidgets, TheMovesCountUpPastTheBudgetAndSettleWhileTimeStandsStill) {
     const auto& label = *Scene().Find<GameMoveCounter>()->shotText;
-    const engine::Color resting = label.color;
+    const engine::Color resting = label.GetColor();
     engine::Clock::Get().SetTimeScale(0);
 
     Core::Rule::MoveManager::OnInitComplete.Raise(12);
     Core::Rule::MoveManager::OnMoveCountChanged.Raise(12, 12);
     RunSeconds(0.1f);
-    EXPECT_NE(label.color, resting);
+    EXPECT_NE(label.GetColor(), resting);
     RunSeconds(0.4f);
-    EXPECT_EQ(label.text, "13");
+    EXPECT_EQ(label.Text(), "13");
     RunSeconds(0.3f);
-    EXPECT_EQ(label.text, "12");
-    EXPECT_EQ(label.color, resting);
+    EXPECT_EQ(label.Text(), "12");
+    EXPECT_EQ(label.GetColor(), resting);
     EXPECT_EQ(label.Owner().LocalScale(), engine::Vec3(1));
 }
 
@@ -62,7 +62,7 @@ TEST_F(HudWidgets, TheTimerShowsAnyDurationThatALevelGives) {
     for (const auto& [seconds, text] :
          {std::pair{2000, "33:20"}, {0, "03:00"}, {6000, "100:00"}, {-5, "03:00"}}) {
         Load({.duration = seconds});
-        EXPECT_EQ(label.text, text);
+        EXPECT_EQ(label.Text(), text);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(HudWidgets, AddedTimeEndsTheDangerButNeverExceedsTheStart) {
     timer.AddTime(100);
     EXPECT_EQ(timer.CurrentDuration(), 31);
     EXPECT_FALSE(timer.IsDanger());
-    EXPECT_EQ(timer.fillImage->sprite, timer.sprNormal);
+    EXPECT_EQ(timer.fillImage->GetSprite(), timer.sprNormal);
     EXPECT_EQ(timer.fillImage->Owner().LocalScale(), engine::Vec3(1));
 }
 

@@ -36,7 +36,7 @@ TEST_F(Hints, ArrowsFoundByNameGlideTheWayTheyPointAndGoBackWhenDisabled) {
     zoom.duration = 80 * FRAME;
     zoom.PlayAnimation();
     RunFrames();
-    RunFrames(engine::RoundToInt(10 - 20 * arrow.color.a));  // To an eighth of the loop.
+    RunFrames(engine::RoundToInt(10 - 20 * arrow.GetColor().a));  // To an eighth of the loop.
 
     const struct {
         int frames;
@@ -46,14 +46,14 @@ TEST_F(Hints, ArrowsFoundByNameGlideTheWayTheyPointAndGoBackWhenDisabled) {
     for (const auto& stage : stages) {
         RunFrames(stage.frames);
         EXPECT_LT(glm::distance(arrow.Area().AnchoredPosition(), {stage.x, 5}), 0.01f);
-        EXPECT_NEAR(arrow.color.a, stage.opacity, 0.01f);
+        EXPECT_NEAR(arrow.GetColor().a, stage.opacity, 0.01f);
     }
     EXPECT_EQ(hand.Area().AnchoredPosition(), Vec2());
 
     zoom.SetEnabled(false);
     RunFrames(5);
     EXPECT_EQ(arrow.Area().AnchoredPosition(), Vec2(-10, 5));
-    EXPECT_EQ(arrow.color.a, 1);
+    EXPECT_EQ(arrow.GetColor().a, 1);
 }
 
 TEST_F(Hints, TheHalfPanelReportsItsFadeUnlessItIsHiddenFirst) {

@@ -59,7 +59,7 @@ TEST_F(CloudTest, TheDebugPanelStartsHiddenAndGathersLinesAllTheSame) {
     debugger.ClickOnOff();
     RunFrames();
     for (const auto& label : Scene().FindAll<engine::Label>()) {
-        steps.push_back(label->text);
+        steps.push_back(label->Text());
     }
     EXPECT_EQ(TakeSteps(), (Lines{"one", "two"}));
 
