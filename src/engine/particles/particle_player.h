@@ -19,6 +19,7 @@ public:
 
 private:
     std::vector<Ref<ParticleSystem>> _systems;
+    std::vector<Ref<ParticleSystem>> _stepping;  ///< Empty between steps; kept for its storage.
 };
 
 }  // namespace engine

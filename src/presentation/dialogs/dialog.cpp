@@ -9,6 +9,23 @@ using engine::Ease;
 using engine::Sequence;
 namespace tween = engine::tween;
 
+void Dialog::OnAttach() {
+    attached->emplace_back(this);
+}
+
+std::span<const engine::Ref<Dialog>> Dialog::Existing() {
+    std::erase_if(*attached, [](const engine::Ref<Dialog>& each) { return !each; });
+    return *attached;
+}
+
+bool Dialog::IsInLoadedScene() const {
+    const engine::SceneObject& world = engine::World::Get().Root();
+    for (const engine::SceneObject* above = &Owner(); above; above = above->Parent()) {
+        if (above == &world) return true;
+    }
+    return false;
+}
+
 void Dialog::AnimationHide() {
     if (IsClosing()) return;
     BeginHide().Append(tween::Scale(*panel, 0, POP_DURATION).SetEase(Ease::Linear)).Join(FadeTo(0));

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <span>
+#include <vector>
 
+#include "engine/core/static.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -27,10 +30,19 @@ protected:
     /// Seconds before a show's sequence starts.
     static constexpr float SHOW_DELAY = 0.001f;
 
-    /// The scene's T, showing or not. Null if it has none.
+    /// The scene's T, showing or not. Null if it has none. It looks among the dialogs, not through
+    /// the scene, whose board may hold tens of thousands of objects.
     template <std::derived_from<Dialog> T>
     static T* Find() {
-        return engine::World::Get().Find<T>(engine::Inactive::Include);
+        T* found = nullptr;
+        for (const engine::Ref<Dialog>& each : Existing()) {
+            auto* dialog = dynamic_cast<T*>(each.Get());
+            if (!dialog || !each->IsInLoadedScene()) continue;
+            // Two of a kind are rare, and the scene's order settles which is meant.
+            if (found) return engine::World::Get().Find<T>(engine::Inactive::Include);
+            found = dialog;
+        }
+        return found;
     }
 
     /// Activates the scene's T. Null if it has none, or that is showing already.
@@ -41,6 +53,9 @@ protected:
         dialog->Owner().SetActive(true);
         return dialog;
     }
+
+    /// Lists the dialog for `Find`. An override calls this first.
+    void OnAttach() override;
 
     virtual void AnimationShow() = 0;
     virtual void OnCompleteShow() {}
@@ -64,7 +79,14 @@ protected:
     void SetAlpha(float alpha) const;
 
 private:
+    /// Every dialog that has been attached and not yet destroyed, in the order of attachment.
+    static std::span<const engine::Ref<Dialog>> Existing();
+    /// Not in a template's prototype, nor in an object that has been taken out of the world.
+    bool IsInLoadedScene() const;
+
     engine::Sequence BeginTransition(bool closing);
+
+    static inline engine::Static<std::vector<engine::Ref<Dialog>>> attached;
 
     bool _closing = false;
 };
