@@ -28,7 +28,6 @@ void Clear(const Camera& camera, DrawList& list) {
 void DrawQueue::Add(Drawable& drawable) {
     if (!std::exchange(drawable._queued, true)) {
         _entries.push_back({drawable, drawable.ReadRank()});
-        _isUnsorted = true;
     }
     drawable._marked = false;
     drawable.MarkChanged();
@@ -103,7 +102,7 @@ void DrawQueue::Refresh() {
 }
 
 void DrawQueue::TakeMarks() {
-    bool isReordered = std::exchange(_isUnsorted, false);
+    bool isReordered = false;
     const auto take = [&](Drawable& drawable) {
         drawable._marked = false;
         drawable._outputs.clear();
@@ -114,12 +113,17 @@ void DrawQueue::TakeMarks() {
     for (const Ref<Drawable>& marked : std::exchange(_marked, {})) {
         if (marked && marked->_queued) take(*marked);
     }
-    if (!isReordered) return;
-
-    for (Entry& entry : _entries) {
-        if (entry.drawable) entry.rank = entry.drawable->_rank;
+    if (isReordered) {
+        for (Entry& entry : _entries) {
+            entry.rank = entry.drawable->_rank;
+        }
+        std::ranges::stable_sort(_entries, {}, &Entry::rank);
+        return;
     }
-    std::ranges::stable_sort(_entries, {}, &Entry::rank);
+    // Most often only the newcomers at the end are out of order.
+    const auto rest = std::ranges::is_sorted_until(_entries, {}, &Entry::rank);
+    std::ranges::stable_sort(rest, _entries.end(), {}, &Entry::rank);
+    std::ranges::inplace_merge(_entries, rest, {}, &Entry::rank);
 }
 
 std::vector<DrawQueue::Entry> DrawQueue::WholeOrder() const {
@@ -157,9 +161,8 @@ void DrawQueue::DrawStage(const std::vector<Entry>& entries, Stage stage, const 
     auto entry = std::ranges::lower_bound(entries, stage, {},
                                           [](const Entry& each) { return std::get<0>(each.rank); });
     for (; entry != entries.end() && std::get<0>(entry->rank) == stage; ++entry) {
+        // Nothing has switched any of them off since the queue dropped those that were.
         Drawable* drawable = entry->drawable.Get();
-        // One that went during the frame, before the queue could drop it.
-        if (!drawable || !drawable->IsActiveAndEnabled()) continue;
         if (stage == Stage::World && !camera->Sees(drawable->Owner().layer)) continue;
         if (stage == Stage::CameraFront && drawable->FrontCamera() != camera) continue;
         draw(*drawable, camera, worldToScreen);

@@ -62,7 +62,6 @@ private:
     std::vector<Ref<Drawable>> _marked;
     std::vector<Ref<Camera>> _cameras;
     bool _someLeft = false;
-    bool _isUnsorted = false;  ///< Some have come since the last frame.
 };
 
 }  // namespace engine
