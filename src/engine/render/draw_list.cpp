@@ -58,7 +58,10 @@ void DrawList::AddFill(const Quad& quad) {
 
 void DrawList::Append(const std::shared_ptr<const DrawList>& part) {
     if (part->_quads.empty()) return;
-    if (part->_coversBelow) _quads.clear();
+    if (part->_coversBelow) {
+        _quads.clear();
+        _coversBelow = true;
+    }
     _quads.insert(_quads.end(), part->_quads.begin(), part->_quads.end());
     _parts.push_back(part);
 }

@@ -60,6 +60,8 @@ public:
     Vec2 ScreenSize() const { return _screenSize; }
     platform::Pixel Background() const { return _background; }
     std::span<const Quad> Quads() const { return _quads; }
+    /// Whether its first quad is an opaque fill of the whole screen, which hides the background.
+    bool IsCovered() const { return _coversBelow; }
 
     /// Whether the two show the same, whatever keeps their sprites alive.
     bool operator==(const DrawList& other) const {

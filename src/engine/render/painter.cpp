@@ -23,7 +23,7 @@ constexpr float SEAM_GUARD = 0.004f;
 /// have gone, but not so far that each new quad costs much.
 constexpr std::size_t LOOK_AHEAD = 8;
 /// Past so many changed quads, they are painted again as one area.
-constexpr std::size_t MOST_CHANGES_APART = 256;
+constexpr std::size_t MOST_CHANGES_APART = 64;
 /// The areas painted again, at most.
 constexpr std::size_t MOST_AREAS = 8;
 /// Two areas become one when that paints no more than this many pixels besides theirs.
@@ -178,6 +178,7 @@ void Painter::Paint(const DrawList& list) {
     _renderer.DrawInto(*_picture);
     _isWhole = std::exchange(_owesWhole, false) || isNewPicture || list.Background() != _background;
     _background = list.Background();
+    _isCovered = list.IsCovered();
     _atlasEmptied = false;
 
     const Vec2 scale = Vec2(pixels.width, pixels.height) / list.ScreenSize();
@@ -258,7 +259,7 @@ void Painter::PaintAreas() {
             _batch.insert(_batch.end(), from, from + painted.vertexCount);
         }
         _renderer.Clip(&area);
-        _renderer.Fill(area, _background);
+        if (!_isCovered) _renderer.Fill(area, _background);
         _renderer.DrawQuads(atlas, _batch);
     }
     _renderer.Clip(nullptr);
@@ -267,7 +268,7 @@ void Painter::PaintAreas() {
 void Painter::FillWhole() {
     const platform::PixelSize size = _picture->Size();
     _renderer.Clip(nullptr);
-    _renderer.Fill({0, 0, size.width, size.height}, _background);
+    if (!_isCovered) _renderer.Fill({0, 0, size.width, size.height}, _background);
 }
 
 bool Painter::Repaint(const Quad& quad) {

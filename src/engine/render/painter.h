@@ -116,6 +116,8 @@ private:
 
     std::optional<platform::Texture> _picture;
     platform::Pixel _background;
+    /// Whether this frame's first quad hides the background, which then need not be painted.
+    bool _isCovered = false;
     bool _owesWhole = true;
     /// Whether this frame is painted whole, as it is emitted, rather than in areas at its end.
     bool _isWhole = true;
