@@ -107,8 +107,8 @@ Figures MeasureScaling(int rounds) {
         benchmark::RunSpecifiedBenchmarks(&times, "BuildAndFlood");
     }
     const double small = times.bySide[SMALL_SIDE].Median();
-    return {{"a cell of a 100 x 100 flood", "us", times.bySide[LARGE_SIDE].Median(), 3 * small,
-             fmt::format("3 x the {:.1f} of 25 x 25", small)}};
+    return {{"a cell of a 100 x 100 flood", "us", times.bySide[LARGE_SIDE].Median(), 1.5 * small,
+             fmt::format("1.5 x the {:.1f} of 25 x 25", small)}};
 }
 
 }  // namespace bench

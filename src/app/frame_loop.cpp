@@ -56,6 +56,7 @@ bool FrameLoop::ForwardEvents() {
             case Kind::Backspace: input.Type({&engine::Input::BACKSPACE, 1}); break;
             case Kind::Enter: input.Type({&engine::Input::ENTER, 1}); break;
             case Kind::Repaint: engine::Display::Get().RequestRepaint(); break;
+            case Kind::DeviceLost: engine::Display::Get().ForgetDevice(); break;
             case Kind::Quit: return false;
         }
     }

@@ -33,6 +33,11 @@ void Display::RequestRepaint() {
     if (_output) _output->painter.PaintWholeNext();
 }
 
+void Display::ForgetDevice() {
+    RequestRepaint();
+    if (_output) _output->painter.ForgetDevice();
+}
+
 void Display::DrawFrame() {
     _next.Reset(Screen::Get().Size());
     DrawQueue::Get().Draw(_next);

@@ -28,6 +28,8 @@ public:
     /// The window has lost its picture, or the device the picture that is kept for it, so it is
     /// painted whole even if nothing has changed.
     void RequestRepaint();
+    /// The device has lost every texture: the rasters and the kept picture are made anew.
+    void ForgetDevice();
 
     /// What the last frame drew.
     const DrawList& Picture() const { return _picture; }

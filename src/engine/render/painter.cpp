@@ -211,6 +211,13 @@ void Painter::Paint(const DrawList& list) {
     }
 }
 
+void Painter::ForgetDevice() {
+    _rasters.Forget();
+    ++_generation;
+    _picture.reset();
+    _owesWhole = true;
+}
+
 bool Painter::PaintWholeInto(const platform::Texture& picture) {
     if (_atlasEmptied || !_picture || picture.Size() != _picture->Size()) return false;
     _renderer.DrawInto(picture);

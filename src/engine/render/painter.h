@@ -33,6 +33,8 @@ public:
     void Paint(const DrawList& list);
     /// The kept picture may have lost its pixels, so the next frame paints it whole.
     void PaintWholeNext() { _owesWhole = true; }
+    /// The device has lost every texture, so the atlas and the picture are made anew.
+    void ForgetDevice();
 
     /// False if painting the last list once more would make it sharper.
     bool IsSettled() const { return _isSettled; }

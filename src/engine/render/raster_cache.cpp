@@ -122,6 +122,12 @@ RasterCache::Raster RasterCache::Store(Source source, Raster raster,
     return _rasters[source].emplace_back(raster);
 }
 
+void RasterCache::Forget() {
+    _atlas = Atlas(_renderer, _atlas.Texture().Size());
+    _rasters.clear();
+    _framesSinceEmptied = 0;
+}
+
 void RasterCache::MakeRoom() {
     _beforeEmptying();
     platform::PixelSize size = _atlas.Texture().Size();

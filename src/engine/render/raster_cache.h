@@ -32,6 +32,9 @@ public:
     RasterCache(platform::Renderer& renderer, std::function<void()> beforeEmptying);
 
     void BeginFrame() { ++_framesSinceEmptied; }
+    /// Between frames: drops every raster and makes a new atlas of the same size, for the device
+    /// has lost the old one.
+    void Forget();
 
     Raster OfSprite(const Sprite& sprite, Vec2 pixels, Fit fit);
     Raster OfGlyph(char32_t character, float fontPixels, Fit fit);

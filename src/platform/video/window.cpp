@@ -66,10 +66,9 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
         return WindowEvent{.kind = Kind::Text, .text = event.text.text};
     if (event.type == SDL_KEYDOWN) kind = EditingKey(event.key.keysym.sym);
     if (event.type == SDL_WINDOWEVENT && NeedsRepaint(event.window)) kind = Kind::Repaint;
-    // The device dropped the pictures that are drawn into, and perhaps all the others.
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-        kind = Kind::Repaint;
-    }
+    // The device dropped the pictures that are drawn into, or every texture.
+    if (event.type == SDL_RENDER_TARGETS_RESET) kind = Kind::Repaint;
+    if (event.type == SDL_RENDER_DEVICE_RESET) kind = Kind::DeviceLost;
     if (event.type == SDL_QUIT) kind = Kind::Quit;
     if (!kind) return std::nullopt;
     return WindowEvent{.kind = *kind};

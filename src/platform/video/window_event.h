@@ -17,6 +17,8 @@ struct WindowEvent {
         Enter,
         /// What the window showed is lost, or no longer fits it.
         Repaint,
+        /// The graphics device has lost every texture, and so every picture that was kept on it.
+        DeviceLost,
         Quit,
     };
 

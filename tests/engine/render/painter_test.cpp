@@ -254,6 +254,18 @@ TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIs
     }
 }
 
+TEST_F(PainterTest, AfterTheDeviceLostItsTexturesThePictureIsMadeAnew) {
+    list.AddSprite(disc, Transform::From({20.3f, 20.2f}), {{0, 0}, {40, 40}});
+    list.AddGlyph(U'g', Transform::From({80.3f, 80.2f}), {0, 0}, 31, {});
+    const Bitmap before = PaintAtRest();
+    const int rasters = painter.Rasters().RasterCount();
+
+    painter.ForgetDevice();
+
+    EXPECT_EQ(PaintAtRest(), before);
+    EXPECT_GT(painter.Rasters().RasterCount(), rasters) << "rasterised again";
+}
+
 TEST_F(PainterTest, WhatCannotBeSeenDoesNotChangeTheList) {
     const Rect square{{0, 0}, {10, 10}};
     list.AddSolid(Transform::From({-10, 0}), square, {});

@@ -8,6 +8,7 @@
 
 #include "app/frame_loop.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
 #include "levels/compiler.h"
 #include "playtest/games/game_fixture.h"
 #include "support/virtual_display.h"
@@ -42,9 +43,9 @@ SDL_Event OfApp(SDL_EventType type) {
 
 /// The game in a real window, run by the program's own loop and touched through the window's
 /// event queue, where the window's own events arrive too.
-class LostTouch : public GameFixture, public testing::WithParamInterface<Absence> {
+class InARealWindow : public GameFixture {
 protected:
-    LostTouch() {
+    InARealWindow() {
         StoreLevel(3);
         config.window = window.get();
         game.emplace(config);
@@ -53,7 +54,7 @@ protected:
         StepUntil(&State::IsBoardReady);
     }
 
-    ~LostTouch() override {
+    ~InARealWindow() override {
         loop.reset();
         Quit();
     }
@@ -76,18 +77,6 @@ protected:
     }
 
     void Lift(engine::Vec2 at) { PushButton(SDL_MOUSEBUTTONUP, at); }
-
-    /// Held while the window is left, and lifted before it comes back.
-    void PressWhileAway(engine::Vec2 at) {
-        Press(at);
-        Push(GetParam().leave);
-        Lift(at);
-        Push(GetParam().back);
-        StepUntil([](const State&) { return engine::Input::Get().Touches().empty(); });
-        for (int step = 0; step < 30; ++step) {
-            ASSERT_TRUE(loop->Step());
-        }
-    }
 
     /// Screen positions count from the bottom, the window's from the top.
     static void PushButton(std::uint32_t type, engine::Vec2 at) {
@@ -119,6 +108,21 @@ protected:
     support::VirtualDisplay display;
     std::unique_ptr<platform::Window> window = platform::Window::Open("Spillway", {{540, 960}});
     std::unique_ptr<app::FrameLoop> loop;
+};
+
+class LostTouch : public InARealWindow, public testing::WithParamInterface<Absence> {
+protected:
+    /// Held while the window is left, and lifted before it comes back.
+    void PressWhileAway(engine::Vec2 at) {
+        Press(at);
+        Push(GetParam().leave);
+        Lift(at);
+        Push(GetParam().back);
+        StepUntil([](const State&) { return engine::Input::Get().Touches().empty(); });
+        for (int step = 0; step < 30; ++step) {
+            ASSERT_TRUE(loop->Step());
+        }
+    }
 };
 
 TEST_P(LostTouch, BreaksNoWallSpendsNoMoveAndClicksNoButton) {
@@ -156,6 +160,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Absence{"InTheBackground", OfApp(SDL_APP_DIDENTERBACKGROUND),
                             OfApp(SDL_APP_DIDENTERFOREGROUND)}),
     [](const testing::TestParamInfo<Absence>& info) { return info.param.name; });
+
+TEST_F(InARealWindow, APictureThatTheDeviceLostIsPaintedAgainAsItWas) {
+    const auto presented = [] { return engine::Display::Get().PresentedFrames(); };
+    const auto stepFor = [&](int frames) {
+        for (int step = 0; step < frames; ++step) {
+            ASSERT_TRUE(loop->Step());
+        }
+    };
+    stepFor(60);
+    const platform::Bitmap before = engine::Display::Get().Screenshot();
+
+    for (const SDL_EventType loss : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        stepFor(30);
+        const std::int64_t shown = presented();
+        stepFor(10);
+        ASSERT_EQ(presented(), shown) << "the board is still";
+
+        Push(OfApp(loss));
+        stepFor(10);
+        EXPECT_GT(presented(), shown) << loss;
+        EXPECT_EQ(engine::Display::Get().Screenshot(), before) << loss;
+    }
+}
 
 TEST_F(RealWindow, MouseClicksWinLevelOne) {
     // The driver says where the wall will stand once the camera has been fitted.
