@@ -28,7 +28,6 @@ void DrawList::Reset(Vec2 screenSize) {
     SetBackground(Color::Rgb(0x000000));
     _quads.clear();
     _sprites.clear();
-    _parts.clear();
     _coversBelow = false;
 }
 
@@ -56,14 +55,13 @@ void DrawList::AddFill(const Quad& quad) {
     _quads.push_back(quad);
 }
 
-void DrawList::Append(const std::shared_ptr<const DrawList>& part) {
-    if (part->_quads.empty()) return;
-    if (part->_coversBelow) {
+void DrawList::Append(const DrawList& part) {
+    if (part._quads.empty()) return;
+    if (part._coversBelow) {
         _quads.clear();
         _coversBelow = true;
     }
-    _quads.insert(_quads.end(), part->_quads.begin(), part->_quads.end());
-    _parts.push_back(part);
+    _quads.insert(_quads.end(), part._quads.begin(), part._quads.end());
 }
 
 bool DrawList::HidesScreen(const Quad& fill) const {

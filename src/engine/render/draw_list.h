@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,9 +52,9 @@ public:
     /// `pen` is on the baseline. Letters that share a transform stay evenly spaced.
     void AddGlyph(char32_t character, const Transform& transform, Vec2 pen, float fontSize,
                   Color color);
-    /// Adds the quads of another list of the same screen size, as if they were added one by one,
-    /// and keeps that list alive for as long as this one is not reset.
-    void Append(const std::shared_ptr<const DrawList>& part);
+    /// Adds the quads of another list of the same screen size, as if they were added one by one.
+    /// The sprites that they show must outlive this list, or its next reset.
+    void Append(const DrawList& part);
 
     Vec2 ScreenSize() const { return _screenSize; }
     platform::Pixel Background() const { return _background; }
@@ -78,8 +77,7 @@ private:
     Vec2 _screenSize;
     platform::Pixel _background{0, 0, 0, 255};
     std::vector<Quad> _quads;
-    std::vector<SpritePtr> _sprites;                      ///< Keeps alive what the quads point to.
-    std::vector<std::shared_ptr<const DrawList>> _parts;  ///< And so do these.
+    std::vector<SpritePtr> _sprites;  ///< Keeps alive what the quads point to.
     /// Whether a fill of the whole screen dropped what was added before it.
     bool _coversBelow = false;
 };

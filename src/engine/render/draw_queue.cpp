@@ -43,6 +43,8 @@ void DrawQueue::Mark(Drawable& drawable) {
 
 void DrawQueue::Leave(Drawable& drawable) {
     _someLeft = true;
+    // Once it is destroyed, what it drew must still last as long as a frame's list may show it.
+    Retire(drawable._outputs);
     drawable.MarkChanged();
 }
 
@@ -53,29 +55,52 @@ Camera* DrawQueue::MainCamera() const {
 }
 
 void DrawQueue::Draw(DrawList& list) {
+    // The display has let go of the list before the last, and so of what it showed.
+    // No more are kept to draw into than there are drawables, which a smaller board needs fewer.
+    for (std::shared_ptr<DrawList>& part : _retiredBefore) {
+        if (_spare.size() < _entries.size()) _spare.push_back(std::move(part));
+    }
+    _retiredBefore.clear();
+    if (_spare.size() > _entries.size()) _spare.resize(_entries.size());
+    std::swap(_retired, _retiredBefore);
+
     Refresh();
     DrawCameras(_entries, list,
-                [&list](Drawable& drawable, const Camera* camera, const Transform& worldToScreen) {
+                [&](Drawable& drawable, const Camera* camera, const Transform& worldToScreen) {
                     list.Append(PartOf(drawable, camera, worldToScreen, list.ScreenSize()));
                 });
 }
 
-const std::shared_ptr<const DrawList>& DrawQueue::PartOf(Drawable& drawable, const Camera* camera,
-                                                         const Transform& worldToScreen,
-                                                         Vec2 screenSize) {
+const DrawList& DrawQueue::PartOf(Drawable& drawable, const Camera* camera,
+                                  const Transform& worldToScreen, Vec2 screenSize) {
     std::vector<Drawable::Output>& outputs = drawable._outputs;
     auto output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
     if (output == outputs.end()) output = outputs.insert(outputs.end(), {.camera = camera});
     if (output->list && output->worldToScreen == worldToScreen &&
         output->screenSize == screenSize) {
-        return output->list;
+        return *output->list;
     }
-    auto part = std::make_shared<DrawList>(screenSize);
-    log::Guarded([&] { drawable.Draw(*part, worldToScreen); });
-    *output = {camera, worldToScreen, screenSize, std::move(part)};
+    if (output->list) _retired.push_back(std::move(output->list));
+    *output = {camera, worldToScreen, screenSize, Spare(screenSize)};
+    log::Guarded([&] { drawable.Draw(*output->list, worldToScreen); });
     // Taken in the next frame, since this frame's marks are taken already.
     if (drawable.IsMoving()) drawable.MarkChanged();
-    return output->list;
+    return *output->list;
+}
+
+void DrawQueue::Retire(std::vector<Drawable::Output>& outputs) {
+    for (Drawable::Output& output : outputs) {
+        if (output.list) _retired.push_back(std::move(output.list));
+    }
+    outputs.clear();
+}
+
+std::shared_ptr<DrawList> DrawQueue::Spare(Vec2 screenSize) {
+    if (_spare.empty()) return std::make_shared<DrawList>(screenSize);
+    std::shared_ptr<DrawList> part = std::move(_spare.back());
+    _spare.pop_back();
+    part->Reset(screenSize);
+    return part;
 }
 
 void DrawQueue::DrawWhole(DrawList& list) {
@@ -105,7 +130,7 @@ void DrawQueue::TakeMarks() {
     bool isReordered = false;
     const auto take = [&](Drawable& drawable) {
         drawable._marked = false;
-        drawable._outputs.clear();
+        Retire(drawable._outputs);
         const Drawable::Rank rank = drawable.ReadRank();
         isReordered = isReordered || rank != drawable._rank;
         drawable._rank = rank;

@@ -42,9 +42,12 @@ private:
     void Leave(Drawable& drawable);
 
     /// What the drawable drew for the camera, drawn again if it was marked or the view changed.
-    static const std::shared_ptr<const DrawList>& PartOf(Drawable& drawable, const Camera* camera,
-                                                         const Transform& worldToScreen,
-                                                         Vec2 screenSize);
+    const DrawList& PartOf(Drawable& drawable, const Camera* camera, const Transform& worldToScreen,
+                           Vec2 screenSize);
+    /// Keeps what a drawable drew for as long as a frame's list may show it, then for another
+    /// drawing.
+    void Retire(std::vector<Drawable::Output>& outputs);
+    std::shared_ptr<DrawList> Spare(Vec2 screenSize);
     void Refresh();
     /// Reads again the place in the order of each that was marked.
     void TakeMarks();
@@ -60,6 +63,11 @@ private:
 
     std::vector<Entry> _entries;  ///< In drawing order, as of the last frame.
     std::vector<Ref<Drawable>> _marked;
+    /// Parts that no drawable keeps: those since the last frame, and those of the frame before,
+    /// which the list that the display shows last may still hold; then those to draw into.
+    std::vector<std::shared_ptr<DrawList>> _retired;
+    std::vector<std::shared_ptr<DrawList>> _retiredBefore;
+    std::vector<std::shared_ptr<DrawList>> _spare;
     std::vector<Ref<Camera>> _cameras;
     bool _someLeft = false;
 };

@@ -1,9 +1,12 @@
 #include "engine/render/drawable.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+Drawable::~Drawable() = default;
 
 void Drawable::SetSortingOrder(int order) {
     if (order == _sortingOrder) return;

@@ -33,6 +33,8 @@ public:
         None,
     };
 
+    ~Drawable() override;
+
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
 
@@ -67,7 +69,8 @@ private:
         const Camera* camera = nullptr;
         Transform worldToScreen;
         Vec2 screenSize{};
-        std::shared_ptr<const DrawList> list;
+        /// Held by nothing else: a shared pointer only since its type is not defined here.
+        std::shared_ptr<DrawList> list;
     };
 
     /// Its place in the order, as it is now.
