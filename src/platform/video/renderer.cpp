@@ -32,21 +32,20 @@ Renderer::Renderer(Window& window)
 }
 
 Texture Renderer::CreateTexture(PixelSize size) {
-    SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-    if (!texture) ThrowSdlError("cannot create a texture");
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, size};
+    return NewTexture(size, SDL_TEXTUREACCESS_STATIC, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear);
 }
 
 Texture Renderer::CreatePicture(PixelSize size) {
-    SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_TARGET, size.width, size.height);
-    if (!texture) ThrowSdlError("cannot create a picture");
     // It is copied to the window pixel for pixel, as it is.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return NewTexture(size, SDL_TEXTUREACCESS_TARGET, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest);
+}
+
+Texture Renderer::NewTexture(PixelSize size, int access, int blending, int scaling) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height);
+    if (!texture) ThrowSdlError("cannot create a texture");
+    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blending));
+    SDL_SetTextureScaleMode(texture, static_cast<SDL_ScaleMode>(scaling));
     return {texture, size};
 }
 

@@ -80,6 +80,8 @@ public:
     void Present(const Texture& picture, bool verticalSync);
 
 private:
+    /// With SDL's access, blend mode and scale mode, which this header leaves out.
+    Texture NewTexture(PixelSize size, int access, int blending, int scaling);
     /// The window's size in device pixels. What follows draws into the window.
     PixelSize OutputSize();
 
