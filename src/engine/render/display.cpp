@@ -72,7 +72,7 @@ std::pair<platform::Bitmap, platform::Bitmap> Display::ComposedAndWhole() {
     platform::Renderer& renderer = _output->renderer;
     platform::Bitmap composed = renderer.ReadPixels(*_output->painter.Picture());
     const platform::Texture fresh = renderer.CreatePicture(_output->painter.Picture()->Size());
-    if (!_output->painter.PaintWholeInto(fresh)) return {std::move(composed), {}};
+    if (!_output->painter.PaintWholeInto(fresh)) return {std::move(composed), platform::Bitmap()};
     return {std::move(composed), renderer.ReadPixels(fresh)};
 }
 
