@@ -45,7 +45,6 @@ void DrawQueue::Leave(Drawable& drawable) {
     _someLeft = true;
     // Once it is destroyed, what it drew must still last as long as a frame's list may show it.
     Retire(drawable._outputs);
-    drawable.MarkChanged();
 }
 
 Camera* DrawQueue::MainCamera() const {

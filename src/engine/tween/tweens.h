@@ -42,15 +42,6 @@ Tween FromTo(const Object& target, T start, T end, float seconds, Setter set) {
     return To(target, get, std::move(set), end, seconds);
 }
 
-/// A public field of the target: `Field(*group, &CanvasGroup::alpha, 0.0f, 0.2f)`.
-template <class Target, class Owner, class T>
-Tween Field(Target& target, T Owner::*field, std::type_identity_t<T> end, float seconds) {
-    T* const value = &(target.*field);
-    const auto get = [value] { return *value; };
-    const auto set = [value](T next) { *value = next; };
-    return To(target, get, set, end, seconds);
-}
-
 /// The colour of an image, a label or a sprite.
 template <class Target>
 Tween Tint(Target& target, Color end, float seconds) {
