@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/service.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/composition.h"
 #include "platform/video/bitmap.h"
 
 namespace platform {
@@ -32,7 +32,7 @@ public:
     void ForgetDevice();
 
     /// What the last frame drew.
-    const DrawList& Picture() const { return _picture; }
+    const Composition& Picture() const { return _picture; }
     /// How many frames have been sent to the window.
     std::int64_t PresentedFrames() const { return _presentedFrames; }
 
@@ -60,8 +60,8 @@ private:
 
     std::unique_ptr<platform::Window> _offscreenWindow;
     std::unique_ptr<Output> _output;
-    DrawList _picture;
-    DrawList _next;
+    Composition _picture;
+    Composition _next;
     std::function<void()> _afterDrawing;
     int _repaintsOwed = REPAINTS;
     std::int64_t _presentedFrames = 0;

@@ -29,6 +29,7 @@ void DrawList::Reset(Vec2 screenSize) {
     _quads.clear();
     _sprites.clear();
     _coversBelow = false;
+    _drawing = ++_drawings;
 }
 
 void DrawList::SetBackground(Color color) {

@@ -61,6 +61,9 @@ public:
     std::span<const Quad> Quads() const { return _quads; }
     /// Whether its first quad is an opaque fill of the whole screen, which hides the background.
     bool IsCovered() const { return _coversBelow; }
+    /// Tells what it holds from one reset to the next apart from what it held before, and from
+    /// what any other list holds.
+    std::uint64_t Drawing() const { return _drawing; }
 
     /// Whether the two show the same, whatever keeps their sprites alive.
     bool operator==(const DrawList& other) const {
@@ -80,6 +83,8 @@ private:
     std::vector<SpritePtr> _sprites;  ///< Keeps alive what the quads point to.
     /// Whether a fill of the whole screen dropped what was added before it.
     bool _coversBelow = false;
+    static inline std::uint64_t _drawings = 0;
+    std::uint64_t _drawing = ++_drawings;
 };
 
 }  // namespace engine

@@ -11,23 +11,21 @@
 namespace engine {
 namespace {
 
+using Stage = Drawable::Stage;
+
 bool IsRunning(const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled();
-}
-
-void Clear(const Camera& camera, DrawList& list) {
-    const Rect screen{{0, 0}, list.ScreenSize()};
-    const Color bottom = camera.background.WithAlpha(1);
-    list.Reset(screen.max);
-    list.SetBackground(bottom);
-    if (camera.backgroundTop) list.AddGradient({}, screen, bottom, *camera.backgroundTop);
 }
 
 }  // namespace
 
 void DrawQueue::Add(Drawable& drawable) {
+    if (std::exchange(drawable._hasLeft, false)) --_left;
     if (!std::exchange(drawable._queued, true)) {
-        _entries.push_back({drawable, drawable.ReadRank()});
+        drawable._rank = drawable.ReadRank();
+        drawable._layer = drawable.Owner().Layer();
+        drawable._frontCamera = drawable.FrontCamera();
+        _entries.push_back({drawable, drawable._rank, drawable._layer, drawable._frontCamera});
     }
     drawable._marked = false;
     drawable.MarkChanged();
@@ -42,9 +40,26 @@ void DrawQueue::Mark(Drawable& drawable) {
 }
 
 void DrawQueue::Leave(Drawable& drawable) {
-    _someLeft = true;
-    // Once it is destroyed, what it drew must still last as long as a frame's list may show it.
-    Retire(drawable._outputs);
+    if (!std::exchange(drawable._hasLeft, true)) ++_left;
+    for (Drawable::Output& output : drawable._outputs) {
+        const DrawList* shown = _frame.At(output.place);
+        if (output.composition == _compositions && shown) {
+            _uncovered = _uncovered || shown->IsCovered();
+            _frame.Replace(output.place, _nothing);
+        }
+        // What it drew must still last as long as a frame's list may show it.
+        Retire(output.list);
+    }
+}
+
+void DrawQueue::Forget(Drawable& drawable) {
+    if (!std::exchange(drawable._queued, false)) return;
+    if (std::exchange(drawable._hasLeft, false)) --_left;
+    _forgotten.push_back({drawable, drawable._rank});
+    for (Drawable::Output& output : drawable._outputs) {
+        Retire(output.list);
+    }
+    drawable._outputs.clear();
 }
 
 Camera* DrawQueue::MainCamera() const {
@@ -53,45 +68,196 @@ Camera* DrawQueue::MainCamera() const {
     return found == _cameras.end() ? nullptr : found->Get();
 }
 
-void DrawQueue::Draw(DrawList& list) {
+void DrawQueue::Draw(Composition& frame) {
     // The display has let go of the list before the last, and so of what it showed.
-    // No more are kept to draw into than there are drawables, which a smaller board needs fewer.
+    // No more are kept to draw into than there are drawables shown, which a smaller board needs
+    // fewer.
+    const std::size_t shown = _entries.size() - _left;
     for (std::shared_ptr<DrawList>& part : _retiredBefore) {
-        if (_spare.size() < _entries.size()) _spare.push_back(std::move(part));
+        if (_spare.size() < shown) _spare.push_back(std::move(part));
     }
     _retiredBefore.clear();
-    if (_spare.size() > _entries.size()) _spare.resize(_entries.size());
+    if (_spare.size() > shown) _spare.resize(shown);
     std::swap(_retired, _retiredBefore);
 
-    Refresh();
-    DrawCameras(_entries, list,
-                [&](Drawable& drawable, const Camera* camera, const Transform& worldToScreen) {
-                    list.Append(PartOf(drawable, camera, worldToScreen, list.ScreenSize()));
-                });
+    const Vec2 screenSize = frame.ScreenSize();
+    const bool isSameOrder = Refresh();
+    std::vector<Pass> passes = ReadPasses();
+    const bool isPatched = isSameOrder && _canPatch && passes == _passes &&
+                           screenSize == _frame.ScreenSize() && Patch(screenSize);
+    if (!isPatched) {
+        _passes = std::move(passes);
+        Compose(screenSize);
+    }
+    _taken.clear();
+    frame = _frame;
 }
 
-const DrawList& DrawQueue::PartOf(Drawable& drawable, const Camera* camera,
-                                  const Transform& worldToScreen, Vec2 screenSize) {
+std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
+    std::vector<Pass> passes;
+    const auto add = [&](const Camera& camera, bool clears) {
+        passes.push_back({&camera, camera.WorldToScreenTransform(), camera.cullingMask, clears,
+                          camera.background, camera.backgroundTop});
+        if (!clears) passes.back().background = {};
+        if (!clears) passes.back().backgroundTop.reset();
+    };
+    for (const Ref<Camera>& camera : _cameras) {
+        if (!IsRunning(camera) || camera->isOverlay) continue;
+        add(*camera, camera->clears);
+        for (const Ref<Camera>& overlay : camera->overlayStack) {
+            if (IsRunning(overlay)) add(*overlay, false);
+        }
+    }
+    return passes;
+}
+
+bool DrawQueue::Refresh() {
+    std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
+    const auto depth = [](const Ref<Camera>& camera) { return camera->depth; };
+    if (!std::ranges::is_sorted(_cameras, {}, depth)) std::ranges::stable_sort(_cameras, {}, depth);
+
+    const bool someWent = !_forgotten.empty() || std::exchange(_uncovered, false);
+    DropForgotten();
+    const bool someCame = _sorted != _entries.size();
+    return TakeMarks() && !someWent && !someCame;
+}
+
+void DrawQueue::DropForgotten() {
+    if (_forgotten.empty()) return;
+    for (const Entry& gone : std::exchange(_forgotten, {})) {
+        const auto sorted = _entries.begin() + static_cast<std::ptrdiff_t>(_sorted);
+        auto found =
+            std::ranges::lower_bound(_entries.begin(), sorted, gone.rank, {}, &Entry::rank);
+        if (found == sorted || found->drawable != gone.drawable) {
+            // A newcomer, destroyed before it was put in order.
+            found = std::ranges::find(sorted, _entries.end(), gone.drawable, &Entry::drawable);
+        }
+        if (found != _entries.end()) found->isGone = true;
+    }
+    const auto sorted = _entries.begin() + static_cast<std::ptrdiff_t>(_sorted);
+    const auto isGone = [](const Entry& entry) { return entry.isGone; };
+    const auto keptInOrder = std::remove_if(_entries.begin(), sorted, isGone);
+    const auto newcomers = std::remove_if(sorted, _entries.end(), isGone);
+    _sorted = static_cast<std::size_t>(keptInOrder - _entries.begin());
+    _entries.erase(std::move(sorted, newcomers, keptInOrder), _entries.end());
+}
+
+bool DrawQueue::TakeMarks() {
+    bool isSameOrder = true;
+    const auto take = [&](Drawable& drawable) {
+        drawable._marked = false;
+        for (Drawable::Output& output : drawable._outputs) {
+            Retire(output.list);
+        }
+        const Drawable::Rank rank = drawable.ReadRank();
+        const int layer = drawable.Owner().Layer();
+        const Camera* front = drawable.FrontCamera();
+        isSameOrder = isSameOrder && rank == drawable._rank && layer == drawable._layer &&
+                      front == drawable._frontCamera;
+        drawable._rank = rank;
+        drawable._layer = layer;
+        drawable._frontCamera = front;
+        _taken.emplace_back(drawable);
+    };
+    for (const Ref<Drawable>& marked : std::exchange(_marked, {})) {
+        if (marked && marked->_queued) take(*marked);
+    }
+    if (!isSameOrder) {
+        for (Entry& entry : _entries) {
+            const Drawable& drawable = *entry.drawable;
+            entry.rank = drawable._rank;
+            entry.layer = drawable._layer;
+            entry.frontCamera = drawable._frontCamera;
+        }
+        std::ranges::stable_sort(_entries, {}, &Entry::rank);
+    } else if (_sorted != _entries.size()) {
+        // Most often only the newcomers at the end are out of order.
+        const auto newcomers = _entries.begin() + static_cast<std::ptrdiff_t>(_sorted);
+        std::ranges::stable_sort(newcomers, _entries.end(), {}, &Entry::rank);
+        std::ranges::inplace_merge(_entries, newcomers, {}, &Entry::rank);
+    }
+    _sorted = _entries.size();
+    return isSameOrder;
+}
+
+void DrawQueue::Compose(Vec2 screenSize) {
+    ++_compositions;
+    _canPatch = true;
+    _frame.Reset(screenSize);
+    for (std::shared_ptr<DrawList>& ground : _grounds) {
+        Retire(ground);
+    }
+    _grounds.clear();
+    const auto clear = [&](const Pass& pass) {
+        std::shared_ptr<DrawList>& ground = _grounds.emplace_back(Spare(screenSize));
+        const Color bottom = pass.background.WithAlpha(1);
+        ground->SetBackground(bottom);
+        if (pass.backgroundTop) {
+            ground->AddGradient({}, {{0, 0}, screenSize}, bottom, *pass.backgroundTop);
+        }
+        _frame.Clear(*ground);
+    };
+    const auto draw = [&](Drawable& drawable, const Pass* pass) {
+        const Camera* camera = pass ? pass->camera : nullptr;
+        const Transform worldToScreen = pass ? pass->worldToScreen : Transform{};
+        Drawable::Output& output = drawable._hasLeft
+                                       ? OutputOf(drawable, camera, worldToScreen)
+                                       : PartOf(drawable, camera, worldToScreen, screenSize);
+        // Shown twice, as by a camera that is also in another's stack: it has one place to patch.
+        if (output.composition == _compositions) _canPatch = false;
+        // One that has left holds its place until it comes back.
+        output.place = _frame.Add(drawable._hasLeft ? _nothing : *output.list);
+        output.composition = _compositions;
+    };
+    DrawPasses(_passes, _entries, draw, clear);
+}
+
+bool DrawQueue::Patch(Vec2 screenSize) {
+    for (const Ref<Drawable>& taken : _taken) {
+        Drawable* drawable = taken.Get();
+        if (!drawable || drawable->_hasLeft) continue;
+        for (Drawable::Output& output : drawable->_outputs) {
+            // A camera that no longer draws it, or a place dropped under a cover.
+            const DrawList* shown = _frame.At(output.place);
+            if (output.composition != _compositions || !shown) continue;
+            Redraw(*drawable, output, screenSize);
+            if (output.list->IsCovered() != shown->IsCovered()) return false;
+            _frame.Replace(output.place, *output.list);
+        }
+    }
+    return true;
+}
+
+Drawable::Output& DrawQueue::OutputOf(Drawable& drawable, const Camera* camera,
+                                      const Transform& worldToScreen) {
     std::vector<Drawable::Output>& outputs = drawable._outputs;
     auto output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
     if (output == outputs.end()) output = outputs.insert(outputs.end(), {.camera = camera});
-    if (output->list && output->worldToScreen == worldToScreen &&
-        output->screenSize == screenSize) {
-        return *output->list;
+    if (output->worldToScreen != worldToScreen) {
+        Retire(output->list);
+        output->worldToScreen = worldToScreen;
     }
-    if (output->list) _retired.push_back(std::move(output->list));
-    *output = {camera, worldToScreen, screenSize, Spare(screenSize)};
-    log::Guarded([&] { drawable.Draw(*output->list, worldToScreen); });
-    // Taken in the next frame, since this frame's marks are taken already.
-    if (drawable.IsMoving()) drawable.MarkChanged();
-    return *output->list;
+    return *output;
 }
 
-void DrawQueue::Retire(std::vector<Drawable::Output>& outputs) {
-    for (Drawable::Output& output : outputs) {
-        if (output.list) _retired.push_back(std::move(output.list));
-    }
-    outputs.clear();
+Drawable::Output& DrawQueue::PartOf(Drawable& drawable, const Camera* camera,
+                                    const Transform& worldToScreen, Vec2 screenSize) {
+    Drawable::Output& output = OutputOf(drawable, camera, worldToScreen);
+    if (!output.list || output.screenSize != screenSize) Redraw(drawable, output, screenSize);
+    return output;
+}
+
+void DrawQueue::Redraw(Drawable& drawable, Drawable::Output& output, Vec2 screenSize) {
+    Retire(output.list);
+    output.screenSize = screenSize;
+    output.list = Spare(screenSize);
+    log::Guarded([&] { drawable.Draw(*output.list, output.worldToScreen); });
+    // Taken in the next frame, since this frame's marks are taken already.
+    if (drawable.IsMoving()) drawable.MarkChanged();
+}
+
+void DrawQueue::Retire(std::shared_ptr<DrawList>& part) {
+    if (part) _retired.push_back(std::move(part));
 }
 
 std::shared_ptr<DrawList> DrawQueue::Spare(Vec2 screenSize) {
@@ -103,93 +269,57 @@ std::shared_ptr<DrawList> DrawQueue::Spare(Vec2 screenSize) {
 }
 
 void DrawQueue::DrawWhole(DrawList& list) {
-    DrawCameras(WholeOrder(), list,
-                [&list](Drawable& drawable, const Camera*, const Transform& worldToScreen) {
-                    log::Guarded([&] { drawable.Draw(list, worldToScreen); });
-                });
-}
-
-void DrawQueue::Refresh() {
-    std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
-    const auto depth = [](const Ref<Camera>& camera) { return camera->depth; };
-    if (!std::ranges::is_sorted(_cameras, {}, depth)) std::ranges::stable_sort(_cameras, {}, depth);
-
-    if (std::exchange(_someLeft, false)) {
-        std::erase_if(_entries, [](const Entry& entry) {
-            Drawable* drawable = entry.drawable.Get();
-            if (drawable && drawable->IsActiveAndEnabled()) return false;
-            if (drawable) drawable->_queued = false;
-            return true;
-        });
-    }
-    TakeMarks();
-}
-
-void DrawQueue::TakeMarks() {
-    bool isReordered = false;
-    const auto take = [&](Drawable& drawable) {
-        drawable._marked = false;
-        Retire(drawable._outputs);
-        const Drawable::Rank rank = drawable.ReadRank();
-        isReordered = isReordered || rank != drawable._rank;
-        drawable._rank = rank;
+    const Vec2 screenSize = list.ScreenSize();
+    const auto draw = [&](Drawable& drawable, const Pass* pass) {
+        const Transform worldToScreen = pass ? pass->worldToScreen : Transform{};
+        log::Guarded([&] { drawable.Draw(list, worldToScreen); });
     };
-    for (const Ref<Drawable>& marked : std::exchange(_marked, {})) {
-        if (marked && marked->_queued) take(*marked);
-    }
-    if (isReordered) {
-        for (Entry& entry : _entries) {
-            entry.rank = entry.drawable->_rank;
+    const auto clear = [&](const Pass& pass) {
+        const Color bottom = pass.background.WithAlpha(1);
+        list.Reset(screenSize);
+        list.SetBackground(bottom);
+        if (pass.backgroundTop) {
+            list.AddGradient({}, {{0, 0}, screenSize}, bottom, *pass.backgroundTop);
         }
-        std::ranges::stable_sort(_entries, {}, &Entry::rank);
-        return;
-    }
-    // Most often only the newcomers at the end are out of order.
-    const auto rest = std::ranges::is_sorted_until(_entries, {}, &Entry::rank);
-    std::ranges::stable_sort(rest, _entries.end(), {}, &Entry::rank);
-    std::ranges::inplace_merge(_entries, rest, {}, &Entry::rank);
+    };
+    DrawPasses(ReadPasses(), WholeOrder(), draw, clear);
 }
 
 std::vector<DrawQueue::Entry> DrawQueue::WholeOrder() const {
     std::vector<Entry> entries;
     for (const Entry& entry : _entries) {
         Drawable* drawable = entry.drawable.Get();
-        if (drawable && drawable->IsActiveAndEnabled())
-            entries.push_back({*drawable, drawable->ReadRank()});
+        if (drawable && drawable->IsActiveAndEnabled()) {
+            entries.push_back({*drawable, drawable->ReadRank(), drawable->Owner().Layer(),
+                               drawable->FrontCamera()});
+        }
     }
     std::ranges::stable_sort(entries, {}, &Entry::rank);
     return entries;
 }
 
-template <class DrawPart>
-void DrawQueue::DrawCameras(const std::vector<Entry>& entries, DrawList& list, DrawPart draw) {
-    const auto drawThrough = [&](const Camera& camera) {
-        DrawStage(entries, Stage::World, &camera, draw);
-        DrawStage(entries, Stage::CameraFront, &camera, draw);
-    };
-    for (const Ref<Camera>& camera : _cameras) {
-        if (!IsRunning(camera) || camera->isOverlay) continue;
-        if (camera->clears) Clear(*camera, list);
-        drawThrough(*camera);
-        for (const Ref<Camera>& overlay : camera->overlayStack) {
-            if (IsRunning(overlay)) drawThrough(*overlay);
-        }
+template <class DrawPart, class Clear>
+void DrawQueue::DrawPasses(const std::vector<Pass>& passes, const std::vector<Entry>& entries,
+                           DrawPart draw, Clear clear) {
+    for (const Pass& pass : passes) {
+        if (pass.clears) clear(pass);
+        DrawStage(entries, Stage::World, &pass, draw);
+        DrawStage(entries, Stage::CameraFront, &pass, draw);
     }
     DrawStage(entries, Stage::Overlay, nullptr, draw);
 }
 
 template <class DrawPart>
-void DrawQueue::DrawStage(const std::vector<Entry>& entries, Stage stage, const Camera* camera,
+void DrawQueue::DrawStage(const std::vector<Entry>& entries, Stage stage, const Pass* pass,
                           DrawPart draw) {
-    const Transform worldToScreen = camera ? camera->WorldToScreenTransform() : Transform{};
     auto entry = std::ranges::lower_bound(entries, stage, {},
                                           [](const Entry& each) { return std::get<0>(each.rank); });
     for (; entry != entries.end() && std::get<0>(entry->rank) == stage; ++entry) {
-        // Nothing has switched any of them off since the queue dropped those that were.
-        Drawable* drawable = entry->drawable.Get();
-        if (stage == Stage::World && !camera->Sees(drawable->Owner().layer)) continue;
-        if (stage == Stage::CameraFront && drawable->FrontCamera() != camera) continue;
-        draw(*drawable, camera, worldToScreen);
+        if (stage == Stage::World && (pass->cullingMask & Camera::MaskOf(entry->layer)) == 0)
+            continue;
+        if (stage == Stage::CameraFront && entry->frontCamera != pass->camera) continue;
+        // Whatever was switched off since has left, and was dropped.
+        if (Drawable* drawable = entry->drawable.Get()) draw(*drawable, pass);
     }
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/core/service.h"
+#include "engine/render/composition.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
 
 /// Knows the cameras and the enabled drawables, and puts a frame's picture together from what each
-/// drawable kept of its last drawing, so that a frame draws again only what was marked as changed
-/// and never walks the scene. What is switched off or destroyed drops out by itself.
+/// drawable kept of its last drawing. A frame draws again only what was marked as changed, and
+/// when nothing came, went or moved in the order, it changes only their places in the last frame's
+/// picture, without passing over the rest. What is switched off or destroyed drops out by itself.
 class DrawQueue : public Service<DrawQueue> {
 public:
     void Add(Drawable& drawable);
@@ -20,8 +24,9 @@ public:
     /// The first camera that is marked as main, active and enabled, or null.
     Camera* MainCamera() const;
 
-    /// Appends the whole frame, back to front.
-    void Draw(DrawList& list);
+    /// Makes the frame the whole picture, back to front. It shows lists that the queue keeps, each
+    /// as it is, until the end of the frame after next.
+    void Draw(Composition& frame);
     /// Appends the same by drawing every camera and drawable afresh, and changes nothing that the
     /// next frame reads: tests hold `Draw` to it.
     void DrawWhole(DrawList& list);
@@ -33,43 +38,98 @@ private:
 
     struct Entry {
         Ref<Drawable> drawable;
+        /// These three as of the last frame in which it was marked.
         Drawable::Rank rank;
+        int layer = 0;
+        const Camera* frontCamera = nullptr;
+        /// Whether it was destroyed, to be dropped in one pass.
+        bool isGone = false;
+    };
+
+    /// One camera's drawing of its world and what stands in front of it: of a camera that clears,
+    /// or of one in its stack.
+    struct Pass {
+        const Camera* camera = nullptr;
+        Transform worldToScreen;
+        std::uint32_t cullingMask = 0;
+        /// A camera that clears covers the screen with its background first.
+        bool clears = false;
+        Color background;
+        std::optional<Color> backgroundTop;
+
+        bool operator==(const Pass&) const = default;
     };
 
     /// Drawn again in the next frame.
     void Mark(Drawable& drawable);
-    /// Drops out at the next frame, unless it is enabled again by then.
+    /// Shows nothing from now on, and keeps its place in the order until it is enabled again.
     void Leave(Drawable& drawable);
+    /// Drops out at the next frame.
+    void Forget(Drawable& drawable);
 
+    /// Where the drawable keeps what it drew for the camera, emptied if the view changed.
+    Drawable::Output& OutputOf(Drawable& drawable, const Camera* camera,
+                               const Transform& worldToScreen);
     /// What the drawable drew for the camera, drawn again if it was marked or the view changed.
-    const DrawList& PartOf(Drawable& drawable, const Camera* camera, const Transform& worldToScreen,
-                           Vec2 screenSize);
+    Drawable::Output& PartOf(Drawable& drawable, const Camera* camera,
+                             const Transform& worldToScreen, Vec2 screenSize);
+    /// Draws the output again, as it was marked.
+    void Redraw(Drawable& drawable, Drawable::Output& output, Vec2 screenSize);
     /// Keeps what a drawable drew for as long as a frame's list may show it, then for another
     /// drawing.
-    void Retire(std::vector<Drawable::Output>& outputs);
+    void Retire(std::shared_ptr<DrawList>& part);
     std::shared_ptr<DrawList> Spare(Vec2 screenSize);
-    void Refresh();
-    /// Reads again the place in the order of each that was marked.
-    void TakeMarks();
+    /// The passes of the cameras as they are now, in drawing order.
+    std::vector<Pass> ReadPasses() const;
+    /// Drops those that were destroyed, and takes the marks. False if the last frame's picture
+    /// can't be changed into this one's place by place.
+    bool Refresh();
+    void DropForgotten();
+    /// Reads again the place in the order of each that was marked. False if it moved.
+    bool TakeMarks();
+    /// Puts the frame together anew from every entry.
+    void Compose(Vec2 screenSize);
+    /// Draws again only what was marked, into the places that it had. False if one of them
+    /// started or stopped covering the screen, which moves the others' places.
+    bool Patch(Vec2 screenSize);
     /// The entries, in drawing order, of what `DrawWhole` draws.
     std::vector<Entry> WholeOrder() const;
-    /// Appends the frame, with `draw` appending each drawable's part for a camera or none.
+    /// Calls `draw` with each drawable and the pass that draws it, null for an overlay, and
+    /// `clear` with each pass that clears, all in drawing order.
+    template <class DrawPart, class Clear>
+    void DrawPasses(const std::vector<Pass>& passes, const std::vector<Entry>& entries,
+                    DrawPart draw, Clear clear);
     template <class DrawPart>
-    void DrawCameras(const std::vector<Entry>& entries, DrawList& list, DrawPart draw);
-    /// Of the entries of a stage that `camera`, null for an overlay, sees.
-    template <class DrawPart>
-    void DrawStage(const std::vector<Entry>& entries, Stage stage, const Camera* camera,
-                   DrawPart draw);
+    void DrawStage(const std::vector<Entry>& entries, Stage stage, const Pass* pass, DrawPart draw);
 
     std::vector<Entry> _entries;  ///< In drawing order, as of the last frame.
+    /// How many of them have left.
+    std::size_t _left = 0;
+    /// Those of `_entries` from here on came since the last frame, and are not yet in order.
+    std::size_t _sorted = 0;
     std::vector<Ref<Drawable>> _marked;
+    /// Those taken in this frame, to be drawn again.
+    std::vector<Ref<Drawable>> _taken;
+    /// Those destroyed, with the ranks that they had.
+    std::vector<Entry> _forgotten;
+    std::vector<Ref<Camera>> _cameras;
+    /// As of the last frame, with the background that each that clears drew.
+    std::vector<Pass> _passes;
+    std::vector<std::shared_ptr<DrawList>> _grounds;
+    Composition _frame;
+    /// Counts the frames put together anew, so that an output knows whether its place holds.
+    std::uint64_t _compositions = 0;
+    /// Whether each output that the last composition shows has one place in it.
+    bool _canPatch = false;
+    /// Whether something that covered the screen has left it.
+    bool _uncovered = false;
+    /// What stands in the places of those that left.
+    DrawList _nothing;
     /// Parts that no drawable keeps: those since the last frame, and those of the frame before,
     /// which the list that the display shows last may still hold; then those to draw into.
     std::vector<std::shared_ptr<DrawList>> _retired;
     std::vector<std::shared_ptr<DrawList>> _retiredBefore;
     std::vector<std::shared_ptr<DrawList>> _spare;
-    std::vector<Ref<Camera>> _cameras;
-    bool _someLeft = false;
 };
 
 }  // namespace engine

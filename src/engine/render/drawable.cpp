@@ -22,6 +22,10 @@ void Drawable::OnDisable() {
     DrawQueue::Get().Leave(*this);
 }
 
+void Drawable::OnDestroy() {
+    DrawQueue::Get().Forget(*this);
+}
+
 void Drawable::MarkChanged() {
     if (_marked || !_queued) return;
     _marked = true;

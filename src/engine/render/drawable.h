@@ -42,6 +42,7 @@ protected:
     /// A class that overrides these must call them.
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void OnPlacementChanged() override { MarkChanged(); }
 
@@ -69,8 +70,12 @@ private:
         const Camera* camera = nullptr;
         Transform worldToScreen;
         Vec2 screenSize{};
-        /// Held by nothing else: a shared pointer only since its type is not defined here.
+        /// Held by nothing else: a shared pointer only since its type is not defined here. Null
+        /// once it is marked, until it is drawn again.
         std::shared_ptr<DrawList> list;
+        /// Where the frame shows it, as of the frame that the queue put together in `composition`.
+        std::size_t place = 0;
+        std::uint64_t composition = 0;
     };
 
     /// Its place in the order, as it is now.
@@ -81,8 +86,14 @@ private:
     std::uint64_t _birth = _births++;
     int _sortingOrder = 0;
     bool _queued = false;
+    /// Switched off, but kept in the queue's order with nothing to show, so that coming back
+    /// changes only its places in the frame.
+    bool _hasLeft = false;
     bool _marked = false;
-    Rank _rank{};  ///< As of the last frame in which it was marked.
+    /// As of the last frame in which it was marked.
+    Rank _rank{};
+    int _layer = 0;
+    const Camera* _frontCamera = nullptr;
     std::vector<Output> _outputs;
 };
 

@@ -171,7 +171,7 @@ Painter::Painter(platform::Renderer& renderer)
           ++_generation;
       }) {}
 
-void Painter::Paint(const DrawList& list) {
+void Painter::Paint(const Composition& list) {
     const platform::PixelSize pixels = _renderer.PictureSize();
     const bool isNewPicture = !_picture || _picture->Size() != pixels;
     if (isNewPicture) _picture = _renderer.CreatePicture(pixels);
@@ -189,7 +189,7 @@ void Painter::Paint(const DrawList& list) {
     }
     _rasters.BeginFrame();
     std::swap(_placements, _lastPlacements);
-    _placements.Reset(list.Quads().size());
+    _placements.Reset(list.QuadCount());
     _isSettled = true;
     std::swap(_vertices, _lastVertices);
     _vertices.clear();
@@ -199,8 +199,10 @@ void Painter::Paint(const DrawList& list) {
     _resumeAt = 0;
 
     if (_isWhole) FillWhole();
-    for (const Quad& quad : list.Quads()) {
-        if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
+    for (const Composition::Part& part : list.Parts()) {
+        for (const Quad& quad : part.list->Quads()) {
+            if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
+        }
     }
     if (!_isWhole) FindChangedAreas(pixels);
     if (_isWhole) {

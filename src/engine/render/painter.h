@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/composition.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/hash_set.h"
 #include "engine/render/raster_cache.h"
@@ -30,7 +31,7 @@ public:
     /// Draws the frame into the picture, and leaves it to the caller to present it or read it
     /// back. The picture is painted whole when the window's size has changed, when it was lost
     /// (see `PaintWholeNext`), or when the background or the atlas changed.
-    void Paint(const DrawList& list);
+    void Paint(const Composition& frame);
     /// The kept picture may have lost its pixels, so the next frame paints it whole.
     void PaintWholeNext() { _owesWhole = true; }
     /// The device has lost every texture, so the atlas and the picture are made anew.

@@ -84,7 +84,7 @@ protected:
     /// The object has a new parent, active or not.
     virtual void OnParentChanged() {}
     /// The object, or one above it, has moved, turned, been scaled or been made the last of its
-    /// siblings, active or not.
+    /// siblings, or the object has been put on another layer, active or not.
     virtual void OnPlacementChanged() {}
 
     virtual void OnCreate() {}

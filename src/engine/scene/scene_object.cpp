@@ -51,6 +51,14 @@ void SceneObject::SetParent(SceneObject& parent) {
     RefreshActivity();
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    for (const auto& component : _components) {
+        component->OnPlacementChanged();
+    }
+}
+
 void SceneObject::MoveToLastSibling() {
     if (!_parent || _dying) return;
     _parent->_children.push_back(Detach());

@@ -33,8 +33,10 @@ public:
     SceneObject(const SceneObject&) = delete;
 
     std::string name;
+
     /// From 0 to 31. A camera draws the layers in its culling mask.
-    int layer = 0;
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
 
     SceneObject* Parent() const { return _parent; }
     std::size_t ChildCount() const { return _children.size(); }
@@ -140,6 +142,7 @@ private:
     void CollectSwitched(std::vector<Component*>& switched);
     void ForgetWorldTransform();
 
+    int _layer = 0;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -84,7 +84,7 @@ float Canvas::ScaleFactor() {
 }
 
 void Canvas::CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const {
-    const bool shown = IsActiveAndEnabled() && (!camera || camera->IsActiveAndEnabled());
+    const bool shown = IsActiveAndEnabled() && (!_camera || _camera->IsActiveAndEnabled());
     if (shown && catchesTouches) HitTree(Owner(), screen, hits);
 }
 
@@ -107,7 +107,13 @@ Drawable::Stage Canvas::DrawStage() const {
 }
 
 const Camera* Canvas::FrontCamera() const {
-    return camera.Get();
+    return _camera.Get();
+}
+
+void Canvas::SetCamera(Camera* camera) {
+    if (Ref<Camera>(camera) == _camera) return;
+    _camera = camera;
+    MarkChanged();
 }
 
 void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {

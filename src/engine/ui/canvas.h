@@ -26,13 +26,14 @@ public:
     /// Screen pixels for each local unit.
     static float ScaleFactor();
 
-    /// With none, the canvas is an overlay, drawn over all cameras. With one, it is drawn over that
-    /// camera's world and under the cameras stacked on it.
-    Ref<Camera> camera;
     /// When off, the raycast passes it by.
     bool catchesTouches = true;
 
-    bool IsOverlay() const { return !camera; }
+    /// With none, the canvas is an overlay, drawn over all cameras. With one, it is drawn over that
+    /// camera's world and under the cameras stacked on it.
+    Camera* GetCamera() const { return _camera.Get(); }
+    void SetCamera(Camera* camera);
+    bool IsOverlay() const { return !_camera; }
 
     /// Appends the objects that catch a touch at the point, back to front.
     void CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const;
@@ -50,6 +51,7 @@ protected:
 private:
     void CoverScreen();
 
+    Ref<Camera> _camera;
     /// Room for the items that a walk of the tree has in hand, kept from one frame to the next.
     std::vector<CanvasItem*> _items;
     /// Whether something that it drew last changes with time alone.

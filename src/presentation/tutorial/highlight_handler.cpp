@@ -104,12 +104,12 @@ void HighlightHandler::SyncWithMainCamera() const {
 
     highlightCamera->CopyViewFrom(*mainCamera);
     StackOn(*mainCamera);
-    if (overlayCanvas) overlayCanvas->camera = mainCamera;
+    if (overlayCanvas) overlayCanvas->SetCamera(mainCamera);
 }
 
 void HighlightHandler::SaveAndSetLayersRecursive(SceneObject& object) {
-    _originalLayers.try_emplace(object, object.layer);
-    object.layer = HIGHLIGHT_LAYER;
+    _originalLayers.try_emplace(object, object.Layer());
+    object.SetLayer(HIGHLIGHT_LAYER);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         SaveAndSetLayersRecursive(object.Child(i));
     }
@@ -117,7 +117,7 @@ void HighlightHandler::SaveAndSetLayersRecursive(SceneObject& object) {
 
 void HighlightHandler::RestoreLayers() {
     for (const auto& [object, layer] : _originalLayers) {
-        if (object) object->layer = layer;
+        if (object) object->SetLayer(layer);
     }
     _originalLayers.clear();
 }

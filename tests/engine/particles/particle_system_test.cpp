@@ -28,7 +28,7 @@ protected:
         return *system.attractor;
     }
 
-    static std::span<const DrawList::Quad> Drawn() { return Display::Get().Picture().Quads(); }
+    static std::vector<DrawList::Quad> Drawn() { return Display::Get().Picture().Quads(); }
 };
 
 TEST_F(ParticleSystemTest, EmitsItsBurstsAndItsRateAtAnyFrameRateThenFinishes) {
@@ -136,7 +136,7 @@ TEST_F(ParticleSystemTest, TheSeedDecidesThePicture) {
         system.effect.speed = {50, 300};
         system.Play();
         RunFrames(10);
-        return Display::Get().Picture();
+        return Display::Get().Picture().Quads();
     };
     EXPECT_EQ(picture(7), picture(7));
     EXPECT_NE(picture(7), picture(8));

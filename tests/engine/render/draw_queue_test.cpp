@@ -1,5 +1,6 @@
 #include "engine/render/draw_queue.h"
 
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,6 +34,13 @@ private:
     Ref<Camera> _camera;
 };
 
+/// An opaque fill of the whole screen, which hides all before it.
+class Cover : public Drawable {
+    void Draw(DrawList& list, const Transform&) override {
+        list.AddSolid({}, {{0, 0}, list.ScreenSize()}, Mark(9));
+    }
+};
+
 class DrawQueueTest : public support::EngineFixture {
 protected:
     static SpriteRenderer& Square(int mark, int order = 0, int layer = 0) {
@@ -40,12 +48,17 @@ protected:
         square.SetSolid(true);
         square.SetColor(Mark(mark));
         square.SetSortingOrder(order);
-        square.Owner().layer = layer;
+        square.Owner().SetLayer(layer);
         return square;
     }
 
+    /// Also checks that the frame shows what a walk of the whole scene draws.
     std::vector<int> DrawnMarks() {
         RunFrames();
+        DrawList whole(Screen::Get().Size());
+        DrawQueue::Get().DrawWhole(whole);
+        EXPECT_TRUE(Display::Get().Picture() == whole)
+            << "the frame is not what the whole scene draws";
         std::vector<int> marks;
         for (const DrawList::Quad& quad : Display::Get().Picture().Quads()) {
             marks.push_back(quad.color.r);
@@ -80,6 +93,44 @@ TEST_F(DrawQueueTest, DrawsOnceWhatIsActiveAliveAndInView) {
     blinking.SetActive(true);
 
     EXPECT_THAT(DrawnMarks(), ElementsAre(4));
+}
+
+TEST_F(DrawQueueTest, AFrameChangesOnlyWhereSomethingChangedAndShowsAllThatDid) {
+    camera.cullingMask = Camera::MaskOf(0);
+    SpriteRenderer& first = Square(1);
+    SpriteRenderer& second = Square(2);
+    SpriteRenderer& third = Square(3);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3));
+
+    // Each of these changes the places of the last frame, and comes in no new order.
+    second.SetColor(Mark(4));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 4, 3));
+    second.SetEnabled(false);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 3));
+    first.SetColor(Mark(5));
+    second.SetColor(Mark(6));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(5, 3));
+    second.SetEnabled(true);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(5, 6, 3));
+
+    // These change which are shown, or where.
+    second.Owner().SetLayer(1);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(5, 3));
+    second.Owner().SetLayer(0);
+    third.Owner().SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(DrawnMarks(), ElementsAre(3, 5, 6));
+    third.Owner().DestroyNow();
+    EXPECT_THAT(DrawnMarks(), ElementsAre(5, 6));
+
+    Cover& cover = Spawn<Cover>();
+    Square(7, 1);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(9, 7));
+    first.SetColor(Mark(1));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(9, 7));
+    cover.SetEnabled(false);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 6, 7));
+    cover.SetEnabled(true);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(9, 7));
 }
 
 TEST_F(DrawQueueTest, ACamerasCanvasLiesOverItsWorldAndUnderItsStack) {

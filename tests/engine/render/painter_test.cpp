@@ -40,12 +40,12 @@ int CountOthers(const Bitmap& picture, Pixel color, Vec2i from = {0, 0}, Vec2i t
 class PainterTest : public testing::Test {
 protected:
     Bitmap PaintOnce() {
-        painter.Paint(list);
+        painter.Paint(Composition(list));
         return renderer.ReadPixels(*painter.Picture());
     }
 
     Bitmap PaintAtRest() {
-        painter.Paint(list);
+        painter.Paint(Composition(list));
         return PaintOnce();
     }
 
@@ -65,7 +65,7 @@ TEST_F(PainterTest, ASpriteAtRestIsItsRasterPixelForPixelAndTheRightWayUp) {
     list.Reset({SIDE / 2, SIDE / 2});
     list.AddSprite(flag, Transform::From({5.1f, 5.15f}), {{0, 0}, {20, 20}});
 
-    painter.Paint(list);
+    painter.Paint(Composition(list));
     EXPECT_FALSE(painter.IsSettled());
     const Bitmap picture = PaintOnce();
 
@@ -150,7 +150,7 @@ TEST_F(PainterTest, AZoomNeedsOnlyAFewRasters) {
     for (int frame = 1; frame <= 300; ++frame) {
         Clear();
         list.AddSprite(disc, Transform::From({}, 0, Vec2(frame * 0.4f)), {{0, 0}, {1, 1}});
-        painter.Paint(list);
+        painter.Paint(Composition(list));
     }
     EXPECT_LE(painter.Rasters().RasterCount(), 10);
 }
@@ -169,8 +169,8 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {
 TEST_F(PainterTest, AQuadPaintedAgainLooksAsIfPaintedAfresh) {
     const auto paintedAfresh = [this] {
         Painter fresh{renderer};
-        fresh.Paint(list);
-        fresh.Paint(list);
+        fresh.Paint(Composition(list));
+        fresh.Paint(Composition(list));
         return renderer.ReadPixels(*fresh.Picture());
     };
     // Each flag takes the place of the last in memory, which must not make it taken for that.
@@ -210,7 +210,7 @@ TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIs
     // Fills, which are laid alike whether at rest or not, so that a fresh painter paints the same.
     const auto paintedWhole = [this] {
         Painter fresh{renderer};
-        fresh.Paint(list);
+        fresh.Paint(Composition(list));
         return renderer.ReadPixels(*fresh.Picture());
     };
     const auto paintedArea = [this] {

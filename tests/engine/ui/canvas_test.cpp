@@ -20,7 +20,7 @@ protected:
         return image;
     }
 
-    std::span<const DrawList::Quad> Draw() {
+    std::vector<DrawList::Quad> Draw() {
         RunFrames();
         return Display::Get().Picture().Quads();
     }
@@ -34,7 +34,7 @@ TEST_F(CanvasTest, DrawsByCameraThenSortingOrderThenSceneOrder) {
     AddSolid(canvas, 2);
     AddSolid(canvas, 9).Owner().SetActive(false);
     raised.MoveToLastSibling();
-    AddSolid(AddCanvas(50), 1).Owner().FindInParents<Canvas>()->camera = Spawn<Camera>();
+    AddSolid(AddCanvas(50), 1).Owner().FindInParents<Canvas>()->SetCamera(&Spawn<Camera>());
 
     std::vector<float> widths;
     for (const DrawList::Quad& quad : Draw()) {

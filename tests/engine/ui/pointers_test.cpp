@@ -119,7 +119,7 @@ TEST_F(PointersTest, TheRaycastListsEverythingUnderAPointFrontFirst) {
     SceneObject& back = AddCover(AddCanvas(-5)).Owner();
     SceneObject& sibling = AddCover(canvas).Owner();
     SceneObject& inCamera = AddCover(AddCanvas(99)).Owner();
-    inCamera.FindInParents<Canvas>()->camera = Spawn<Camera>();
+    inCamera.FindInParents<Canvas>()->SetCamera(&Spawn<Camera>());
     AddCover(AddCanvas(7)).Owner().FindInParents<Canvas>()->catchesTouches = false;
 
     EXPECT_THAT(Pointers::Get().Raycast(MIDDLE),

@@ -59,13 +59,13 @@ TEST_F(Highlight, ChosenObjectsStayBrightAboveTheDimmingWhereverTheCameraGoes) {
 
 TEST_F(Highlight, EveryObjectGetsItsOwnLayerBackThoughReachedTwiceOrAmongDestroyedOnes) {
     auto& handler = Spawn<HighlightHandler>();
-    child.layer = 4;
+    child.SetLayer(4);
     handler.HighlightObjects({chosen, nullptr, child});
-    EXPECT_EQ(child.layer, 31);
+    EXPECT_EQ(child.Layer(), 31);
 
     handler.HighlightObjects({other});
-    EXPECT_EQ(chosen.layer, 0);
-    EXPECT_EQ(child.layer, 4);
+    EXPECT_EQ(chosen.Layer(), 0);
+    EXPECT_EQ(child.Layer(), 4);
 
     other.DestroyNow();
     RunSeconds(0.1f);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// One frame's picture as the lists that it is made of, back to front, each as it was drawn: it
+/// copies no quad. The lists belong to others, who must keep each as it is for as long as a
+/// composition shows it.
+class Composition {
+public:
+    /// A list, and which of its drawings is shown.
+    struct Part {
+        const DrawList* list = nullptr;
+        std::uint64_t drawing = 0;
+
+        bool operator==(const Part&) const = default;
+    };
+
+    explicit Composition(Vec2 screenSize = {});
+    /// Of one list, which must outlive it.
+    explicit Composition(const DrawList& whole);
+
+    /// Empties it, and keeps its memory.
+    void Reset(Vec2 screenSize);
+    /// Drops everything before, and shows the list's background under what follows.
+    void Clear(const DrawList& ground);
+    /// Adds a list of the same screen size, and gives the place by which `Replace` finds it. A list
+    /// that covers the screen drops everything before it.
+    std::size_t Add(const DrawList& part);
+    /// Shows another list in a place that `Add` gave, if it was not dropped since. The list must
+    /// cover the screen exactly when the one it replaces did.
+    void Replace(std::size_t place, const DrawList& part);
+    /// The list shown in a place that `Add` gave, or null if it was dropped since.
+    const DrawList* At(std::size_t place) const;
+
+    Vec2 ScreenSize() const { return _screenSize; }
+    platform::Pixel Background() const { return _background; }
+    std::span<const Part> Parts() const { return _parts; }
+    /// Whether its first quad is an opaque fill of the whole screen, which hides the background.
+    bool IsCovered() const { return _isCovered; }
+    std::size_t QuadCount() const;
+    /// All the quads, in order, copied into one.
+    std::vector<DrawList::Quad> Quads() const;
+
+    /// Whether the two show the same, however they are cut into parts.
+    bool operator==(const Composition& other) const;
+    bool operator==(const DrawList& whole) const;
+
+private:
+    Vec2 _screenSize;
+    platform::Pixel _background{0, 0, 0, 255};
+    std::vector<Part> _parts;
+    /// How many places were dropped, which come before the first part.
+    std::size_t _dropped = 0;
+    bool _isCovered = false;
+};
+
+}  // namespace engine
