@@ -197,12 +197,19 @@ void Painter::Paint(const Composition& list) {
     std::swap(_painted, _lastPainted);
     _painted.clear();
     _resumeAt = 0;
+    std::swap(_parts, _lastParts);
+    _parts.clear();
+    _partsResumeAt = 0;
 
     if (_isWhole) FillWhole();
     for (const Composition::Part& part : list.Parts()) {
-        for (const Quad& quad : part.list->Quads()) {
-            if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
+        const std::size_t first = _painted.size();
+        if (!Repaint(part)) {
+            for (const Quad& quad : part.list->Quads()) {
+                if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
+            }
         }
+        _parts.push_back({part, part.list->Quads().size(), first});
     }
     if (!_isWhole) FindChangedAreas(pixels);
     if (_isWhole) {
@@ -280,6 +287,32 @@ void Painter::FillWhole() {
     if (!_isCovered) _renderer.Fill({0, 0, size.width, size.height}, _background);
 }
 
+bool Painter::Repaint(const Composition::Part& part) {
+    const std::size_t quads = part.list->Quads().size();
+    const std::size_t end = std::min(_lastParts.size(), _partsResumeAt + LOOK_AHEAD);
+    for (std::size_t place = _partsResumeAt; place < end; ++place) {
+        const PaintedPart& last = _lastParts[place];
+        // A list that was added to since it was painted has more quads.
+        if (last.part != part || last.quads != quads) continue;
+
+        _partsResumeAt = place + 1;
+        const auto from = _lastPainted.begin() + static_cast<std::ptrdiff_t>(last.firstPainted);
+        const std::span<Painted> painted(from, quads);
+        // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
+        if (!std::ranges::all_of(painted, [this](const Painted& each) {
+                return each.isAtRest && each.generation == _generation;
+            })) {
+            return false;
+        }
+        for (Painted& each : painted) {
+            Keep(each);
+        }
+        _resumeAt = last.firstPainted + quads;
+        return true;
+    }
+    return false;
+}
+
 bool Painter::Repaint(const Quad& quad) {
     const std::uint32_t spriteId = SpriteIdOf(quad);
     const std::size_t end = std::min(_lastPainted.size(), _resumeAt + LOOK_AHEAD);
@@ -290,17 +323,21 @@ bool Painter::Repaint(const Quad& quad) {
         _resumeAt = place + 1;
         // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
         if (!last.isAtRest || last.generation != _generation) return false;
-        last.isReused = true;
-        Painted& painted = _painted.emplace_back(last);
-        painted.isKept = true;
-        painted.isReused = false;
-        painted.firstVertex = static_cast<std::uint32_t>(_vertices.size());
-        const auto from = _lastVertices.begin() + last.firstVertex;
-        _vertices.insert(_vertices.end(), from, from + last.vertexCount);
-        if (last.placement) _placements.Insert(*last.placement);
+        Keep(last);
         return true;
     }
     return false;
+}
+
+void Painter::Keep(Painted& last) {
+    last.isReused = true;
+    Painted& painted = _painted.emplace_back(last);
+    painted.isKept = true;
+    painted.isReused = false;
+    painted.firstVertex = static_cast<std::uint32_t>(_vertices.size());
+    const auto from = _lastVertices.begin() + last.firstVertex;
+    _vertices.insert(_vertices.end(), from, from + last.vertexCount);
+    if (last.placement) _placements.Insert(*last.placement);
 }
 
 void Painter::PaintAnew(const Quad& quad, const Transform& toDevice) {

@@ -76,8 +76,19 @@ private:
         platform::PixelRect bounds;
     };
 
+    /// What a list of the frame gave, kept for one frame.
+    struct PaintedPart {
+        Composition::Part part;
+        std::size_t quads = 0;
+        std::size_t firstPainted = 0;
+    };
+
+    /// Copies what the same drawing of a list gave in the last frame, if all of it still holds.
+    bool Repaint(const Composition::Part& part);
     /// Copies the vertices that the same quad had in the last frame, if they still hold.
     bool Repaint(const Quad& quad);
+    /// Keeps the last frame's painting of a quad.
+    void Keep(Painted& last);
     void PaintAnew(const Quad& quad, const Transform& toDevice);
     RasterCache::Fit TrackMotion(const Quad& quad, const Transform& toDevice);
     void PaintFill(const Quad& quad, const Transform& toDevice);
@@ -116,6 +127,10 @@ private:
     std::vector<Painted> _lastPainted;
     std::vector<platform::Vertex> _lastVertices;
     std::size_t _resumeAt = 0;
+    /// The same for the lists that the quads came in.
+    std::vector<PaintedPart> _parts;
+    std::vector<PaintedPart> _lastParts;
+    std::size_t _partsResumeAt = 0;
 
     std::optional<platform::Texture> _picture;
     platform::Pixel _background;
