@@ -48,35 +48,39 @@ void Composition::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     _background = {0, 0, 0, 255};
     _parts.clear();
-    _dropped = 0;
     _isCovered = false;
 }
 
 void Composition::Clear(const DrawList& ground) {
-    _dropped += _parts.size();
     _parts.clear();
     _isCovered = false;
     _background = ground.Background();
     Add(ground);
 }
 
-std::size_t Composition::Add(const DrawList& part) {
+void Composition::Add(const DrawList& part) {
     if (part.IsCovered()) {
-        _dropped += _parts.size();
         _parts.clear();
         _isCovered = true;
     }
     _parts.push_back({&part, part.Drawing()});
-    return _dropped + _parts.size() - 1;
 }
 
-void Composition::Replace(std::size_t place, const DrawList& part) {
-    if (place >= _dropped) _parts.at(place - _dropped) = {&part, part.Drawing()};
+void Composition::Replace(std::size_t index, const DrawList& part) {
+    _parts.at(index) = {&part, part.Drawing()};
 }
 
-const DrawList* Composition::At(std::size_t place) const {
-    return place >= _dropped && place - _dropped < _parts.size() ? _parts[place - _dropped].list
-                                                                 : nullptr;
+void Composition::Insert(std::span<const Arrival> arrivals) {
+    _merged.clear();
+    _merged.reserve(_parts.size() + arrivals.size());
+    auto arrival = arrivals.begin();
+    for (std::size_t index = 0; index <= _parts.size(); ++index) {
+        for (; arrival != arrivals.end() && arrival->index == index; ++arrival) {
+            _merged.push_back({arrival->list, arrival->list->Drawing()});
+        }
+        if (index < _parts.size()) _merged.push_back(_parts[index]);
+    }
+    std::swap(_parts, _merged);
 }
 
 std::size_t Composition::QuadCount() const {

@@ -31,14 +31,20 @@ public:
     void Reset(Vec2 screenSize);
     /// Drops everything before, and shows the list's background under what follows.
     void Clear(const DrawList& ground);
-    /// Adds a list of the same screen size, and gives the place by which `Replace` finds it. A list
-    /// that covers the screen drops everything before it.
-    std::size_t Add(const DrawList& part);
-    /// Shows another list in a place that `Add` gave, if it was not dropped since. The list must
-    /// cover the screen exactly when the one it replaces did.
-    void Replace(std::size_t place, const DrawList& part);
-    /// The list shown in a place that `Add` gave, or null if it was dropped since.
-    const DrawList* At(std::size_t place) const;
+    /// Adds a list of the same screen size. One that covers the screen drops everything before it.
+    void Add(const DrawList& part);
+    /// A list to show before the part that has the index, or last for the number of parts.
+    struct Arrival {
+        std::size_t index = 0;
+        const DrawList* list = nullptr;
+    };
+
+    /// Shows another list in place of one of its parts. It may cover the screen only if the one
+    /// that it replaces did.
+    void Replace(std::size_t index, const DrawList& part);
+    /// Shows each before the part that had its index as it was called, in the order given, which
+    /// must be that of their indices. None may cover the screen.
+    void Insert(std::span<const Arrival> arrivals);
 
     Vec2 ScreenSize() const { return _screenSize; }
     platform::Pixel Background() const { return _background; }
@@ -57,8 +63,7 @@ private:
     Vec2 _screenSize;
     platform::Pixel _background{0, 0, 0, 255};
     std::vector<Part> _parts;
-    /// How many places were dropped, which come before the first part.
-    std::size_t _dropped = 0;
+    std::vector<Part> _merged;  ///< Room for `Insert`.
     bool _isCovered = false;
 };
 

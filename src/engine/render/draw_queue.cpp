@@ -13,6 +13,14 @@ namespace {
 
 using Stage = Drawable::Stage;
 
+constexpr std::size_t NOWHERE = SIZE_MAX;
+/// Past so many newcomers in a frame, or past this share of all, the frame is put together anew
+/// rather than searched for the place of each.
+constexpr std::size_t MOST_NEWCOMERS = 8;
+constexpr std::size_t NEWCOMERS_SHARE = 8;
+/// How far back a newcomer looks for one that is drawn just before it.
+constexpr std::ptrdiff_t MOST_STEPS_BACK = 32;
+
 bool IsRunning(const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled();
 }
@@ -42,10 +50,10 @@ void DrawQueue::Mark(Drawable& drawable) {
 void DrawQueue::Leave(Drawable& drawable) {
     if (!std::exchange(drawable._hasLeft, true)) ++_left;
     for (Drawable::Output& output : drawable._outputs) {
-        const DrawList* shown = _frame.At(output.place);
-        if (output.composition == _compositions && shown) {
+        const DrawList* shown = output.composition == _compositions ? Shown(output.place) : nullptr;
+        if (shown) {
             _uncovered = _uncovered || shown->IsCovered();
-            _frame.Replace(output.place, _nothing);
+            ShowInstead(output.place, _nothing);
         }
         // What it drew must still last as long as a frame's list may show it.
         Retire(output.list);
@@ -81,10 +89,14 @@ void DrawQueue::Draw(Composition& frame) {
     std::swap(_retired, _retiredBefore);
 
     const Vec2 screenSize = frame.ScreenSize();
+    _newcomers.clear();
+    for (std::size_t index = _sorted; index < _entries.size(); ++index) {
+        _newcomers.push_back(_entries[index].drawable);
+    }
     const bool isSameOrder = Refresh();
     std::vector<Pass> passes = ReadPasses();
     const bool isPatched = isSameOrder && _canPatch && passes == _passes &&
-                           screenSize == _frame.ScreenSize() && Patch(screenSize);
+                           screenSize == _frame.ScreenSize() && Patch(screenSize, _newcomers);
     if (!isPatched) {
         _passes = std::move(passes);
         Compose(screenSize);
@@ -118,8 +130,7 @@ bool DrawQueue::Refresh() {
 
     const bool someWent = !_forgotten.empty() || std::exchange(_uncovered, false);
     DropForgotten();
-    const bool someCame = _sorted != _entries.size();
-    return TakeMarks() && !someWent && !someCame;
+    return TakeMarks() && !someWent;
 }
 
 void DrawQueue::DropForgotten() {
@@ -184,6 +195,8 @@ void DrawQueue::Compose(Vec2 screenSize) {
     ++_compositions;
     _canPatch = true;
     _frame.Reset(screenSize);
+    _indexOfPlace.clear();
+    _placeAt.clear();
     for (std::shared_ptr<DrawList>& ground : _grounds) {
         Retire(ground);
     }
@@ -195,7 +208,10 @@ void DrawQueue::Compose(Vec2 screenSize) {
         if (pass.backgroundTop) {
             ground->AddGradient({}, {{0, 0}, screenSize}, bottom, *pass.backgroundTop);
         }
+        DropPlaces();
         _frame.Clear(*ground);
+        _placeAt.push_back(_indexOfPlace.size());
+        _indexOfPlace.push_back(0);
     };
     const auto draw = [&](Drawable& drawable, const Pass* pass) {
         const Camera* camera = pass ? pass->camera : nullptr;
@@ -206,26 +222,147 @@ void DrawQueue::Compose(Vec2 screenSize) {
         // Shown twice, as by a camera that is also in another's stack: it has one place to patch.
         if (output.composition == _compositions) _canPatch = false;
         // One that has left holds its place until it comes back.
-        output.place = _frame.Add(drawable._hasLeft ? _nothing : *output.list);
+        output.place = Show(drawable._hasLeft ? _nothing : *output.list);
         output.composition = _compositions;
     };
     DrawPasses(_passes, _entries, draw, clear);
 }
 
-bool DrawQueue::Patch(Vec2 screenSize) {
+bool DrawQueue::Patch(Vec2 screenSize, std::vector<Ref<Drawable>>& newcomers) {
+    if (newcomers.size() > std::max(MOST_NEWCOMERS, _entries.size() / NEWCOMERS_SHARE)) {
+        return false;
+    }
     for (const Ref<Drawable>& taken : _taken) {
         Drawable* drawable = taken.Get();
         if (!drawable || drawable->_hasLeft) continue;
         for (Drawable::Output& output : drawable->_outputs) {
             // A camera that no longer draws it, or a place dropped under a cover.
-            const DrawList* shown = _frame.At(output.place);
-            if (output.composition != _compositions || !shown) continue;
+            if (output.composition != _compositions) continue;
+            const DrawList* shown = Shown(output.place);
+            if (!shown) continue;
             Redraw(*drawable, output, screenSize);
             if (output.list->IsCovered() != shown->IsCovered()) return false;
-            _frame.Replace(output.place, *output.list);
+            ShowInstead(output.place, *output.list);
         }
     }
-    return true;
+    if (newcomers.empty()) return true;
+    // In order, so that each finds those before it in their places.
+    std::erase_if(newcomers, [](const Ref<Drawable>& newcomer) { return !newcomer; });
+    std::ranges::sort(newcomers, {}, [](const Ref<Drawable>& newcomer) { return newcomer->_rank; });
+    _arrivals.clear();
+    _arrivingPlaces.clear();
+    _firstArrival = _indexOfPlace.size();
+    const bool areWelcome = std::ranges::all_of(
+        newcomers, [&](const Ref<Drawable>& newcomer) { return Welcome(*newcomer, screenSize); });
+    if (areWelcome) Arrive();
+    return areWelcome;
+}
+
+bool DrawQueue::Welcome(Drawable& newcomer, Vec2 screenSize) {
+    const auto entry = std::ranges::lower_bound(_entries, newcomer._rank, {}, &Entry::rank);
+    const auto welcome = [&](const Pass* pass) {
+        if (!Draws(pass, *entry)) return true;
+        const Camera* camera = pass ? pass->camera : nullptr;
+        const Stage stage = std::get<0>(entry->rank);
+        // The place of the nearest before it that the pass draws in the same stage.
+        const auto first = entry - std::min(entry - _entries.begin(), MOST_STEPS_BACK);
+        for (auto before = entry; before != first;) {
+            --before;
+            if (std::get<0>(before->rank) != stage) return false;
+            Drawable* drawable = before->drawable.Get();
+            if (!drawable || !Draws(pass, *before)) continue;
+            const auto output =
+                std::ranges::find(drawable->_outputs, camera, &Drawable::Output::camera);
+            // One that arrives in this frame has its place already.
+            if (output == drawable->_outputs.end() || output->composition != _compositions ||
+                (output->place < _firstArrival && !Shown(output->place))) {
+                return false;
+            }
+            const Transform worldToScreen = pass ? pass->worldToScreen : Transform{};
+            Drawable::Output& shown = newcomer._hasLeft
+                                          ? OutputOf(newcomer, camera, worldToScreen)
+                                          : PartOf(newcomer, camera, worldToScreen, screenSize);
+            if (!newcomer._hasLeft && shown.list->IsCovered()) return false;
+            ShowAfter(output->place, newcomer._hasLeft ? _nothing : *shown.list, shown);
+            return true;
+        }
+        return false;
+    };
+    if (entry == _entries.end() || entry->drawable.Get() != &newcomer) return false;
+    for (const Pass& pass : _passes) {
+        if (!welcome(&pass)) return false;
+    }
+    return welcome(nullptr);
+}
+
+bool DrawQueue::Draws(const Pass* pass, const Entry& entry) {
+    switch (std::get<0>(entry.rank)) {
+        case Stage::World: return pass && (pass->cullingMask & Camera::MaskOf(entry.layer)) != 0;
+        case Stage::CameraFront: return pass && entry.frontCamera == pass->camera;
+        case Stage::Overlay: return !pass;
+        case Stage::None: return false;
+    }
+    return false;
+}
+
+std::size_t DrawQueue::Show(const DrawList& part) {
+    if (part.IsCovered()) DropPlaces();
+    _frame.Add(part);
+    _placeAt.push_back(_indexOfPlace.size());
+    _indexOfPlace.push_back(_frame.Parts().size() - 1);
+    return _placeAt.back();
+}
+
+void DrawQueue::ShowAfter(std::size_t place, const DrawList& part, Drawable::Output& output) {
+    // After one that arrives too, it comes just after it.
+    const std::size_t index =
+        place >= _firstArrival ? _arrivals[place - _firstArrival].index : _indexOfPlace[place] + 1;
+    output.place = _indexOfPlace.size();
+    output.composition = _compositions;
+    _indexOfPlace.push_back(NOWHERE);
+    _arrivals.push_back({index, &part});
+    _arrivingPlaces.push_back(output.place);
+}
+
+void DrawQueue::Arrive() {
+    // Each pass welcomes them in their order, so those of one pass may fall before another's.
+    std::vector<std::size_t> order(_arrivals.size());
+    for (std::size_t each = 0; each < order.size(); ++each) {
+        order[each] = each;
+    }
+    std::ranges::stable_sort(order, {}, [&](std::size_t each) { return _arrivals[each].index; });
+    std::vector<Composition::Arrival> arrivals;
+    arrivals.reserve(order.size());
+    _mergedPlaces.clear();
+    auto next = order.begin();
+    for (std::size_t index = 0; index <= _placeAt.size(); ++index) {
+        for (; next != order.end() && _arrivals[*next].index == index; ++next) {
+            arrivals.push_back(_arrivals[*next]);
+            _mergedPlaces.push_back(_arrivingPlaces[*next]);
+        }
+        if (index < _placeAt.size()) _mergedPlaces.push_back(_placeAt[index]);
+    }
+    std::swap(_placeAt, _mergedPlaces);
+    for (std::size_t index = 0; index < _placeAt.size(); ++index) {
+        _indexOfPlace[_placeAt[index]] = index;
+    }
+    _frame.Insert(arrivals);
+}
+
+const DrawList* DrawQueue::Shown(std::size_t place) const {
+    const std::size_t index = place < _indexOfPlace.size() ? _indexOfPlace[place] : NOWHERE;
+    return index == NOWHERE ? nullptr : _frame.Parts()[index].list;
+}
+
+void DrawQueue::ShowInstead(std::size_t place, const DrawList& part) {
+    _frame.Replace(_indexOfPlace.at(place), part);
+}
+
+void DrawQueue::DropPlaces() {
+    for (const std::size_t place : _placeAt) {
+        _indexOfPlace[place] = NOWHERE;
+    }
+    _placeAt.clear();
 }
 
 Drawable::Output& DrawQueue::OutputOf(Drawable& drawable, const Camera* camera,
@@ -315,10 +452,8 @@ void DrawQueue::DrawStage(const std::vector<Entry>& entries, Stage stage, const 
     auto entry = std::ranges::lower_bound(entries, stage, {},
                                           [](const Entry& each) { return std::get<0>(each.rank); });
     for (; entry != entries.end() && std::get<0>(entry->rank) == stage; ++entry) {
-        if (stage == Stage::World && (pass->cullingMask & Camera::MaskOf(entry->layer)) == 0)
-            continue;
-        if (stage == Stage::CameraFront && entry->frontCamera != pass->camera) continue;
-        // Whatever was switched off since has left, and was dropped.
+        if (!Draws(pass, *entry)) continue;
+        // What was destroyed since is dropped at the next frame.
         if (Drawable* drawable = entry->drawable.Get()) draw(*drawable, pass);
     }
 }

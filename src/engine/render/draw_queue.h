@@ -89,9 +89,24 @@ private:
     bool TakeMarks();
     /// Puts the frame together anew from every entry.
     void Compose(Vec2 screenSize);
-    /// Draws again only what was marked, into the places that it had. False if one of them
-    /// started or stopped covering the screen, which moves the others' places.
-    bool Patch(Vec2 screenSize);
+    /// Draws again only what was marked, into the places that it had, and gives the newcomers
+    /// places after those that come just before them. False if that can't be done, as when a
+    /// list started or stopped covering the screen.
+    bool Patch(Vec2 screenSize, std::vector<Ref<Drawable>>& newcomers);
+    bool Welcome(Drawable& newcomer, Vec2 screenSize);
+    /// Whether the pass, or none for the overlays, draws the entry.
+    static bool Draws(const Pass* pass, const Entry& entry);
+
+    /// The frame's places. Each names one of its parts, and keeps naming it as parts are added
+    /// before it, until a cover drops it.
+    std::size_t Show(const DrawList& part);
+    /// The newcomer's output waits for `Arrive` to be shown.
+    void ShowAfter(std::size_t place, const DrawList& part, Drawable::Output& output);
+    void Arrive();
+    /// Null if the place was dropped.
+    const DrawList* Shown(std::size_t place) const;
+    void ShowInstead(std::size_t place, const DrawList& part);
+    void DropPlaces();
     /// The entries, in drawing order, of what `DrawWhole` draws.
     std::vector<Entry> WholeOrder() const;
     /// Calls `draw` with each drawable and the pass that draws it, null for an overlay, and
@@ -110,6 +125,7 @@ private:
     std::vector<Ref<Drawable>> _marked;
     /// Those taken in this frame, to be drawn again.
     std::vector<Ref<Drawable>> _taken;
+    std::vector<Ref<Drawable>> _newcomers;
     /// Those destroyed, with the ranks that they had.
     std::vector<Entry> _forgotten;
     std::vector<Ref<Camera>> _cameras;
@@ -117,6 +133,15 @@ private:
     std::vector<Pass> _passes;
     std::vector<std::shared_ptr<DrawList>> _grounds;
     Composition _frame;
+    /// By place, where in the frame's parts it is, or `NOWHERE` once it was dropped.
+    std::vector<std::size_t> _indexOfPlace;
+    /// By index of the frame's parts, its place.
+    std::vector<std::size_t> _placeAt;
+    /// What `ShowAfter` gave since this frame's first new place, in the order of their indices.
+    std::vector<Composition::Arrival> _arrivals;
+    std::vector<std::size_t> _arrivingPlaces;
+    std::size_t _firstArrival = 0;
+    std::vector<std::size_t> _mergedPlaces;
     /// Counts the frames put together anew, so that an output knows whether its place holds.
     std::uint64_t _compositions = 0;
     /// Whether each output that the last composition shows has one place in it.

@@ -44,26 +44,20 @@ TEST(CompositionTest, IsEqualToWhatShowsTheSameQuadsHoweverItIsCut) {
     EXPECT_NE(frame, elsewhere);
 }
 
-TEST(CompositionTest, ACoverDropsThePlacesBeforeItAndTheRestCanBeReplaced) {
+TEST(CompositionTest, ACoverDropsWhatCameBeforeIt) {
     const DrawList below = Squares({1});
     DrawList cover(SCREEN);
     cover.AddSolid({}, {{0, 0}, SCREEN}, Color::Rgb(0x0000FF));
     const DrawList above = Squares({2});
-    const DrawList changed = Squares({3});
 
     Composition frame(SCREEN);
-    const std::size_t hidden = frame.Add(below);
-    const std::size_t covering = frame.Add(cover);
-    const std::size_t shown = frame.Add(above);
+    frame.Add(below);
+    EXPECT_FALSE(frame.IsCovered());
+    frame.Add(cover);
+    frame.Add(above);
     EXPECT_TRUE(frame.IsCovered());
-    EXPECT_EQ(frame.At(hidden), nullptr);
-    EXPECT_EQ(frame.At(covering), &cover);
-
-    frame.Replace(hidden, changed);
-    frame.Replace(shown, changed);
-    EXPECT_EQ(frame.At(shown), &changed);
-    ASSERT_EQ(frame.Parts().size(), 2u);
-    EXPECT_EQ(frame.Quads().back().color.r, 3);
+    EXPECT_EQ(frame.QuadCount(), 2u);
+    EXPECT_EQ(frame.Quads().front().color.b, 255);
 }
 
 }  // namespace

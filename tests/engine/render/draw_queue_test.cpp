@@ -43,12 +43,17 @@ class Cover : public Drawable {
 
 class DrawQueueTest : public support::EngineFixture {
 protected:
-    static SpriteRenderer& Square(int mark, int order = 0, int layer = 0) {
-        auto& square = Spawn<SpriteRenderer>();
+    /// Made where it stands before it is switched on, so that it comes in its place in the order.
+    static SpriteRenderer& Square(int mark, int order = 0, int layer = 0, float z = 0) {
+        SceneObject& object = Scene().AddChild("Square");
+        object.SetActive(false);
+        object.SetLocalPosition({0, 0, z});
+        object.SetLayer(layer);
+        auto& square = object.Add<SpriteRenderer>();
         square.SetSolid(true);
         square.SetColor(Mark(mark));
         square.SetSortingOrder(order);
-        square.Owner().SetLayer(layer);
+        object.SetActive(true);
         return square;
     }
 
@@ -102,7 +107,7 @@ TEST_F(DrawQueueTest, AFrameChangesOnlyWhereSomethingChangedAndShowsAllThatDid) 
     SpriteRenderer& third = Square(3);
     EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3));
 
-    // Each of these changes the places of the last frame, and comes in no new order.
+    // Each of these changes only the places of the last frame.
     second.SetColor(Mark(4));
     EXPECT_THAT(DrawnMarks(), ElementsAre(1, 4, 3));
     second.SetEnabled(false);
@@ -113,14 +118,20 @@ TEST_F(DrawQueueTest, AFrameChangesOnlyWhereSomethingChangedAndShowsAllThatDid) 
     second.SetEnabled(true);
     EXPECT_THAT(DrawnMarks(), ElementsAre(5, 6, 3));
 
-    // These change which are shown, or where.
+    // These change which are shown, or where; a newcomer finds its place after its neighbour.
     second.Owner().SetLayer(1);
     EXPECT_THAT(DrawnMarks(), ElementsAre(5, 3));
     second.Owner().SetLayer(0);
     third.Owner().SetLocalPosition({0, 0, 1});
     EXPECT_THAT(DrawnMarks(), ElementsAre(3, 5, 6));
+    Square(8, 0, 0, 0.5f);
+    Square(10, 0, 1);
+    Square(11, 0, 0, 0.25f);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(3, 8, 11, 5, 6));
+    second.SetColor(Mark(4));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(3, 8, 11, 5, 4));
     third.Owner().DestroyNow();
-    EXPECT_THAT(DrawnMarks(), ElementsAre(5, 6));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(8, 11, 5, 4));
 
     Cover& cover = Spawn<Cover>();
     Square(7, 1);
@@ -128,7 +139,7 @@ TEST_F(DrawQueueTest, AFrameChangesOnlyWhereSomethingChangedAndShowsAllThatDid) 
     first.SetColor(Mark(1));
     EXPECT_THAT(DrawnMarks(), ElementsAre(9, 7));
     cover.SetEnabled(false);
-    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 6, 7));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(8, 11, 1, 4, 7));
     cover.SetEnabled(true);
     EXPECT_THAT(DrawnMarks(), ElementsAre(9, 7));
 }
