@@ -50,10 +50,10 @@ void DrawQueue::Mark(Drawable& drawable) {
 void DrawQueue::Leave(Drawable& drawable) {
     if (!std::exchange(drawable._hasLeft, true)) ++_left;
     for (Drawable::Output& output : drawable._outputs) {
-        const DrawList* shown = output.composition == _compositions ? Shown(output.place) : nullptr;
-        if (shown) {
-            _uncovered = _uncovered || shown->IsCovered();
+        if (output.composition == _compositions && IsShown(output.place)) {
+            _uncovered = _uncovered || output.covers;
             ShowInstead(output.place, _nothing);
+            output.covers = false;
         }
         // What it drew must still last as long as a frame's list may show it.
         Retire(output.list);
@@ -222,7 +222,9 @@ void DrawQueue::Compose(Vec2 screenSize) {
         // Shown twice, as by a camera that is also in another's stack: it has one place to patch.
         if (output.composition == _compositions) _canPatch = false;
         // One that has left holds its place until it comes back.
-        output.place = Show(drawable._hasLeft ? _nothing : *output.list);
+        const DrawList& part = drawable._hasLeft ? _nothing : *output.list;
+        output.place = Show(part);
+        output.covers = part.IsCovered();
         output.composition = _compositions;
     };
     DrawPasses(_passes, _entries, draw, clear);
@@ -238,10 +240,9 @@ bool DrawQueue::Patch(Vec2 screenSize, std::vector<Ref<Drawable>>& newcomers) {
         for (Drawable::Output& output : drawable->_outputs) {
             // A camera that no longer draws it, or a place dropped under a cover.
             if (output.composition != _compositions) continue;
-            const DrawList* shown = Shown(output.place);
-            if (!shown) continue;
+            if (!IsShown(output.place)) continue;
             Redraw(*drawable, output, screenSize);
-            if (output.list->IsCovered() != shown->IsCovered()) return false;
+            if (output.list->IsCovered() != output.covers) return false;
             ShowInstead(output.place, *output.list);
         }
     }
@@ -275,7 +276,7 @@ bool DrawQueue::Welcome(Drawable& newcomer, Vec2 screenSize) {
                 std::ranges::find(drawable->_outputs, camera, &Drawable::Output::camera);
             // One that arrives in this frame has its place already.
             if (output == drawable->_outputs.end() || output->composition != _compositions ||
-                (output->place < _firstArrival && !Shown(output->place))) {
+                (output->place < _firstArrival && !IsShown(output->place))) {
                 return false;
             }
             const Transform worldToScreen = pass ? pass->worldToScreen : Transform{};
@@ -318,6 +319,7 @@ void DrawQueue::ShowAfter(std::size_t place, const DrawList& part, Drawable::Out
     const std::size_t index =
         place >= _firstArrival ? _arrivals[place - _firstArrival].index : _indexOfPlace[place] + 1;
     output.place = _indexOfPlace.size();
+    output.covers = false;
     output.composition = _compositions;
     _indexOfPlace.push_back(NOWHERE);
     _arrivals.push_back({index, &part});
@@ -349,9 +351,8 @@ void DrawQueue::Arrive() {
     _frame.Insert(arrivals);
 }
 
-const DrawList* DrawQueue::Shown(std::size_t place) const {
-    const std::size_t index = place < _indexOfPlace.size() ? _indexOfPlace[place] : NOWHERE;
-    return index == NOWHERE ? nullptr : _frame.Parts()[index].list;
+bool DrawQueue::IsShown(std::size_t place) const {
+    return place < _indexOfPlace.size() && _indexOfPlace[place] != NOWHERE;
 }
 
 void DrawQueue::ShowInstead(std::size_t place, const DrawList& part) {

@@ -103,8 +103,8 @@ private:
     /// The newcomer's output waits for `Arrive` to be shown.
     void ShowAfter(std::size_t place, const DrawList& part, Drawable::Output& output);
     void Arrive();
-    /// Null if the place was dropped.
-    const DrawList* Shown(std::size_t place) const;
+    /// False if the place was dropped.
+    bool IsShown(std::size_t place) const;
     void ShowInstead(std::size_t place, const DrawList& part);
     void DropPlaces();
     /// The entries, in drawing order, of what `DrawWhole` draws.

@@ -76,6 +76,8 @@ private:
         /// Where the frame shows it, as of the frame that the queue put together in `composition`.
         std::size_t place = 0;
         std::uint64_t composition = 0;
+        /// Whether what the frame shows there covers the screen.
+        bool covers = false;
     };
 
     /// Its place in the order, as it is now.
