@@ -108,10 +108,12 @@ void DrawQueue::Draw(Composition& frame) {
 std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
     std::vector<Pass> passes;
     const auto add = [&](const Camera& camera, bool clears) {
-        passes.push_back({&camera, camera.WorldToScreenTransform(), camera.cullingMask, clears,
-                          camera.background, camera.backgroundTop});
-        if (!clears) passes.back().background = {};
-        if (!clears) passes.back().backgroundTop.reset();
+        Pass& pass = passes.emplace_back(&camera, camera.WorldToScreenTransform(),
+                                         camera.cullingMask, clears);
+        if (clears) {
+            pass.background = camera.background;
+            pass.backgroundTop = camera.backgroundTop;
+        }
     };
     for (const Ref<Camera>& camera : _cameras) {
         if (!IsRunning(camera) || camera->isOverlay) continue;

@@ -12,10 +12,11 @@
 
 namespace engine {
 
-/// Knows the cameras and the enabled drawables, and puts a frame's picture together from what each
-/// drawable kept of its last drawing. A frame draws again only what was marked as changed, and
-/// when nothing came, went or moved in the order, it changes only their places in the last frame's
-/// picture, without passing over the rest. What is switched off or destroyed drops out by itself.
+/// Knows the cameras and the drawables, and puts a frame's picture together from what each drawable
+/// kept of its last drawing. A frame draws again only what was marked as changed, and puts it in
+/// its place in the last frame's picture, without passing over the rest: a newcomer takes a place
+/// after its neighbour, and one that is switched off keeps its place with nothing in it. Only a
+/// new order, other cameras or a destroyed drawable make it put the picture together anew.
 class DrawQueue : public Service<DrawQueue> {
 public:
     void Add(Drawable& drawable);
