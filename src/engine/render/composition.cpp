@@ -38,6 +38,10 @@ bool SameQuads(std::span<const Part> a, std::span<const Part> b) {
 
 }  // namespace
 
+Composition::Part Composition::Part::Of(const DrawList& list) {
+    return {&list, list.Drawing(), list.Quads().size()};
+}
+
 Composition::Composition(Vec2 screenSize) : _screenSize(screenSize) {}
 
 Composition::Composition(const DrawList& whole) : _screenSize(whole.ScreenSize()) {
@@ -63,11 +67,11 @@ void Composition::Add(const DrawList& part) {
         _parts.clear();
         _isCovered = true;
     }
-    _parts.push_back({&part, part.Drawing()});
+    _parts.push_back(Part::Of(part));
 }
 
 void Composition::Replace(std::size_t index, const DrawList& part) {
-    _parts.at(index) = {&part, part.Drawing()};
+    _parts.at(index) = Part::Of(part);
 }
 
 void Composition::Insert(std::span<const Arrival> arrivals) {
@@ -76,7 +80,7 @@ void Composition::Insert(std::span<const Arrival> arrivals) {
     auto arrival = arrivals.begin();
     for (std::size_t index = 0; index <= _parts.size(); ++index) {
         for (; arrival != arrivals.end() && arrival->index == index; ++arrival) {
-            _merged.push_back({arrival->list, arrival->list->Drawing()});
+            _merged.push_back(Part::Of(*arrival->list));
         }
         if (index < _parts.size()) _merged.push_back(_parts[index]);
     }
@@ -86,7 +90,7 @@ void Composition::Insert(std::span<const Arrival> arrivals) {
 std::size_t Composition::QuadCount() const {
     std::size_t count = 0;
     for (const Part& part : _parts) {
-        count += part.list->Quads().size();
+        count += part.quads;
     }
     return count;
 }
@@ -106,7 +110,7 @@ bool Composition::operator==(const Composition& other) const {
 }
 
 bool Composition::operator==(const DrawList& whole) const {
-    const Part part{&whole, whole.Drawing()};
+    const Part part = Part::Of(whole);
     return _screenSize == whole.ScreenSize() && _background == whole.Background() &&
            SameQuads(_parts, {&part, 1});
 }

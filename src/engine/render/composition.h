@@ -15,11 +15,13 @@ namespace engine {
 /// composition shows it.
 class Composition {
 public:
-    /// A list, and which of its drawings is shown.
+    /// A list, which of its drawings is shown, and how many quads that drawing had.
     struct Part {
         const DrawList* list = nullptr;
         std::uint64_t drawing = 0;
+        std::size_t quads = 0;
 
+        static Part Of(const DrawList& list);
         bool operator==(const Part&) const = default;
     };
 

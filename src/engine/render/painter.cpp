@@ -209,7 +209,7 @@ void Painter::Paint(const Composition& list) {
                 if (!Repaint(quad)) PaintAnew(quad, screenToDevice * quad.transform);
             }
         }
-        _parts.push_back({part, part.list->Quads().size(), first});
+        _parts.push_back({part, first});
     }
     if (!_isWhole) FindChangedAreas(pixels);
     if (_isWhole) {
@@ -288,16 +288,15 @@ void Painter::FillWhole() {
 }
 
 bool Painter::Repaint(const Composition::Part& part) {
-    const std::size_t quads = part.list->Quads().size();
     const std::size_t end = std::min(_lastParts.size(), _partsResumeAt + LOOK_AHEAD);
     for (std::size_t place = _partsResumeAt; place < end; ++place) {
         const PaintedPart& last = _lastParts[place];
         // A list that was added to since it was painted has more quads.
-        if (last.part != part || last.quads != quads) continue;
+        if (last.part != part) continue;
 
         _partsResumeAt = place + 1;
         const auto from = _lastPainted.begin() + static_cast<std::ptrdiff_t>(last.firstPainted);
-        const std::span<Painted> painted(from, quads);
+        const std::span<Painted> painted(from, part.quads);
         // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
         if (!std::ranges::all_of(painted, [this](const Painted& each) {
                 return each.isAtRest && each.generation == _generation;
@@ -307,7 +306,7 @@ bool Painter::Repaint(const Composition::Part& part) {
         for (Painted& each : painted) {
             Keep(each);
         }
-        _resumeAt = last.firstPainted + quads;
+        _resumeAt = last.firstPainted + part.quads;
         return true;
     }
     return false;

@@ -79,7 +79,6 @@ private:
     /// What a list of the frame gave, kept for one frame.
     struct PaintedPart {
         Composition::Part part;
-        std::size_t quads = 0;
         std::size_t firstPainted = 0;
     };
 
