@@ -49,10 +49,17 @@ void Display::DrawFrame() {
 void Display::Paint() {
     if (_repaintsOwed == 0 && _output->painter.IsSettled() && _picture == _next) return;
 
-    _output->painter.Paint(_picture);
-    _output->renderer.Present(*_output->painter.Picture(), Clock::Get().verticalSync);
+    // A frame that is painted whole anyway, as most are in a flood, goes straight into the window.
+    Painter& painter = _output->painter;
+    painter.Paint(_picture, true);
+    _output->renderer.Present(painter.IsInWindow() ? nullptr : painter.Picture(),
+                              Clock::Get().verticalSync);
     if (_repaintsOwed > 0) --_repaintsOwed;
     ++_presentedFrames;
+}
+
+bool Display::IsInWindow() const {
+    return _output && _output->painter.IsInWindow();
 }
 
 platform::Bitmap Display::Screenshot() {
@@ -70,9 +77,17 @@ platform::Bitmap Display::Screenshot() {
 std::pair<platform::Bitmap, platform::Bitmap> Display::ComposedAndWhole() {
     if (!_output || !_output->painter.Picture()) return {};
     platform::Renderer& renderer = _output->renderer;
-    platform::Bitmap composed = renderer.ReadPixels(*_output->painter.Picture());
-    const platform::Texture fresh = renderer.CreatePicture(_output->painter.Picture()->Size());
-    if (!_output->painter.PaintWholeInto(fresh)) return {std::move(composed), platform::Bitmap()};
+    Painter& painter = _output->painter;
+    // The device fills a window and a picture by rules that differ a little, on an edge that runs
+    // through the centres of pixels, so a frame is held to one painted into the same kind of place.
+    if (painter.IsInWindow()) {
+        platform::Bitmap composed = renderer.ReadWindow();
+        if (!painter.PaintWholeInto(nullptr)) return {std::move(composed), platform::Bitmap()};
+        return {std::move(composed), renderer.ReadWindow()};
+    }
+    platform::Bitmap composed = renderer.ReadPixels(*painter.Picture());
+    const platform::Texture fresh = renderer.CreatePicture(painter.Picture()->Size());
+    if (!painter.PaintWholeInto(&fresh)) return {std::move(composed), platform::Bitmap()};
     return {std::move(composed), renderer.ReadPixels(fresh)};
 }
 

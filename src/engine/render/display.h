@@ -35,13 +35,17 @@ public:
     const Composition& Picture() const { return _picture; }
     /// How many frames have been sent to the window.
     std::int64_t PresentedFrames() const { return _presentedFrames; }
+    /// Whether the last painted frame went straight into the window rather than into the kept
+    /// picture, as a frame painted whole does when the picture fills the window.
+    bool IsInWindow() const;
 
     /// The last frame's picture, as it would look at rest.
     platform::Bitmap Screenshot();
 
     /// The picture as the last painted frame left it, and that frame painted whole into a fresh
-    /// picture, which must be the same. Both are empty if no frame was painted, and the second if
-    /// the atlas was emptied during that frame, since then it can't be painted twice.
+    /// picture, which must be the same; or for a frame that went into the window, the window and
+    /// that frame painted whole into the window again. Both are empty if no frame was painted, and
+    /// the second if the atlas was emptied during that frame, since then it can't be painted twice.
     std::pair<platform::Bitmap, platform::Bitmap> ComposedAndWhole();
     /// Calls `look` at the end of each frame's draw step, painted or not; null stops it. It is
     /// for tests that hold each frame to what the scene was as it was drawn.

@@ -165,17 +165,20 @@ Painter::Painter(platform::Renderer& renderer)
     : _renderer(renderer), _rasters(renderer, [this] {
           // What was emitted so far must be drawn before the atlas changes under it. Only a frame
           // painted whole can be drawn in pieces as it goes.
-          if (!std::exchange(_isWhole, true)) FillWhole();
+          _isWhole = true;
+          BeginWhole();
           Flush();
           _atlasEmptied = true;
           ++_generation;
       }) {}
 
-void Painter::Paint(const Composition& list) {
+void Painter::Paint(const Composition& list, bool mayUseWindow) {
     const platform::PixelSize pixels = _renderer.PictureSize();
     const bool isNewPicture = !_picture || _picture->Size() != pixels;
     if (isNewPicture) _picture = _renderer.CreatePicture(pixels);
-    _renderer.DrawInto(*_picture);
+    _mayUseWindow = mayUseWindow && _renderer.FillsWindow();
+    _isBegun = false;
+    _isInWindow = false;
     _isWhole = std::exchange(_owesWhole, false) || isNewPicture || list.Background() != _background;
     _background = list.Background();
     _isCovered = list.IsCovered();
@@ -201,7 +204,6 @@ void Painter::Paint(const Composition& list) {
     _parts.clear();
     _partsResumeAt = 0;
 
-    if (_isWhole) FillWhole();
     for (const Composition::Part& part : list.Parts()) {
         const std::size_t first = _painted.size();
         if (!Repaint(part)) {
@@ -212,10 +214,17 @@ void Painter::Paint(const Composition& list) {
         _parts.push_back({part, first});
     }
     if (!_isWhole) FindChangedAreas(pixels);
+    if (!_isWhole && _isPictureStale) {
+        // The window has frames that the picture lacks, so the picture is brought up to date whole.
+        _mayUseWindow = false;
+        _isWhole = true;
+    }
     if (_isWhole) {
+        BeginWhole();
         Flush();
         _areas.assign({{0, 0, pixels.width, pixels.height}});
     } else {
+        _renderer.DrawInto(*_picture);
         PaintAreas();
     }
 }
@@ -227,10 +236,15 @@ void Painter::ForgetDevice() {
     _owesWhole = true;
 }
 
-bool Painter::PaintWholeInto(const platform::Texture& picture) {
-    if (_atlasEmptied || !_picture || picture.Size() != _picture->Size()) return false;
-    _renderer.DrawInto(picture);
-    _renderer.Fill({0, 0, picture.Size().width, picture.Size().height}, _background);
+bool Painter::PaintWholeInto(const platform::Texture* picture) {
+    if (_atlasEmptied || !_picture) return false;
+    if (picture && picture->Size() != _picture->Size()) return false;
+    if (picture) {
+        _renderer.DrawInto(*picture);
+    } else {
+        _renderer.DrawIntoWindow();
+    }
+    _renderer.Fill({0, 0, _picture->Size().width, _picture->Size().height}, _background);
     _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices);
     _renderer.DrawInto(*_picture);
     return true;
@@ -259,10 +273,7 @@ void Painter::FindChangedAreas(platform::PixelSize size) {
     for (const PixelRect& area : _areas) {
         covered += AreaOf(area);
     }
-    if (static_cast<double>(covered) >= WHOLE_SHARE * size.width * size.height) {
-        _isWhole = true;
-        FillWhole();
-    }
+    if (static_cast<double>(covered) >= WHOLE_SHARE * size.width * size.height) _isWhole = true;
 }
 
 void Painter::PaintAreas() {
@@ -279,6 +290,18 @@ void Painter::PaintAreas() {
         _renderer.DrawQuads(atlas, _batch);
     }
     _renderer.Clip(nullptr);
+}
+
+void Painter::BeginWhole() {
+    if (std::exchange(_isBegun, true)) return;
+    _isInWindow = _mayUseWindow;
+    _isPictureStale = _isInWindow;
+    if (_isInWindow) {
+        _renderer.DrawIntoWindow();
+    } else {
+        _renderer.DrawInto(*_picture);
+    }
+    FillWhole();
 }
 
 void Painter::FillWhole() {

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-/// Turns draw lists into pixels, in a picture of its own that it keeps from frame to frame.
+/// Turns draw lists into pixels, in a picture of its own that it keeps from frame to frame, or,
+/// for a frame that is painted whole anyway, straight into the window.
 ///
 /// A quad that lay in the same place in the list painted before is at rest: it is rasterised at
 /// exactly its size and laid on whole pixels. Any other is taken to be moving, and glides between
@@ -31,7 +32,13 @@ public:
     /// Draws the frame into the picture, and leaves it to the caller to present it or read it
     /// back. The picture is painted whole when the window's size has changed, when it was lost
     /// (see `PaintWholeNext`), or when the background or the atlas changed.
-    void Paint(const Composition& frame);
+    ///
+    /// With `mayUseWindow`, a frame that is painted whole goes straight into the window instead,
+    /// if the picture would fill it, which saves copying the picture there. The picture is then
+    /// painted whole again when a frame is next painted into it.
+    void Paint(const Composition& frame, bool mayUseWindow = false);
+    /// Whether the last frame went into the window rather than into the picture.
+    bool IsInWindow() const { return _isInWindow; }
     /// The kept picture may have lost its pixels, so the next frame paints it whole.
     void PaintWholeNext() { _owesWhole = true; }
     /// The device has lost every texture, so the atlas and the picture are made anew.
@@ -44,10 +51,10 @@ public:
     /// The areas that the last frame painted again, in device pixels.
     const std::vector<platform::PixelRect>& PaintedAreas() const { return _areas; }
 
-    /// Paints all of the last frame into another picture of the same size, as if it had nothing
-    /// to keep, and goes back to its own. False if it can't, because the atlas was emptied during
-    /// that frame.
-    bool PaintWholeInto(const platform::Texture& picture);
+    /// Paints all of the last frame into another picture of the same size, or with none into the
+    /// window that the picture fills, as if it had nothing to keep, and goes back to its own. False
+    /// if it can't, because the atlas was emptied during that frame.
+    bool PaintWholeInto(const platform::Texture* picture);
 
     const RasterCache& Rasters() const { return _rasters; }
 
@@ -106,6 +113,8 @@ private:
     void FindChangedAreas(platform::PixelSize size);
     /// Paints the areas again, each clipped, with every quad that overlaps it.
     void PaintAreas();
+    /// Chooses where a frame that is painted whole goes, and fills it with the background.
+    void BeginWhole();
     void FillWhole();
 
     platform::Renderer& _renderer;
@@ -136,8 +145,15 @@ private:
     /// Whether this frame's first quad hides the background, which then need not be painted.
     bool _isCovered = false;
     bool _owesWhole = true;
-    /// Whether this frame is painted whole, as it is emitted, rather than in areas at its end.
+    /// Whether this frame is painted whole rather than in areas.
     bool _isWhole = true;
+    /// Whether this frame, if it is painted whole, goes into the window.
+    bool _mayUseWindow = false;
+    /// Whether this frame has begun to be painted whole, into the window or the picture.
+    bool _isBegun = false;
+    bool _isInWindow = false;
+    /// Whether frames went into the window since the picture was last painted.
+    bool _isPictureStale = false;
     /// Whether the atlas was emptied during this frame.
     bool _atlasEmptied = false;
     std::vector<platform::PixelRect> _areas;

@@ -61,10 +61,21 @@ PixelSize Renderer::OutputSize() {
     return output;
 }
 
+bool Renderer::FillsWindow() {
+    const PixelSize output = OutputSize();
+    return Letterbox(_logicalSize, output).size == output;
+}
+
 void Renderer::DrawInto(const Texture& picture) {
     if (SDL_SetRenderTarget(_renderer.get(), picture._texture.get()) != 0) {
         ThrowSdlError("cannot draw into the picture");
     }
+    SDL_RenderSetViewport(_renderer.get(), nullptr);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void Renderer::DrawIntoWindow() {
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
     SDL_RenderSetViewport(_renderer.get(), nullptr);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }
@@ -112,16 +123,27 @@ Bitmap Renderer::ReadPixels(const Texture& picture) {
     return pixels;
 }
 
-void Renderer::Present(const Texture& picture, bool verticalSync) {
-    SDL_Renderer* renderer = _renderer.get();
-    const Letterbox box(_logicalSize, OutputSize());
-    const SDL_Rect shown{box.left, box.top, box.size.width, box.size.height};
+Bitmap Renderer::ReadWindow() {
+    DrawIntoWindow();
+    Bitmap pixels(OutputSize());
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Data(),
+                             pixels.Pitch()) != 0) {
+        ThrowSdlError("cannot read the window back");
+    }
+    return pixels;
+}
 
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SetColor(renderer, BAR_COLOR);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, picture._texture.get(), nullptr, &shown);
+void Renderer::Present(const Texture* picture, bool verticalSync) {
+    SDL_Renderer* renderer = _renderer.get();
+    if (picture) {
+        const Letterbox box(_logicalSize, OutputSize());
+        const SDL_Rect shown{box.left, box.top, box.size.width, box.size.height};
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SetColor(renderer, BAR_COLOR);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture->_texture.get(), nullptr, &shown);
+    }
 
     if (verticalSync != _verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
     _verticalSync = verticalSync;

@@ -64,8 +64,14 @@ public:
     /// the window.
     PixelSize PictureSize();
 
+    /// Whether the picture fills the window, with no bars beside it.
+    bool FillsWindow();
+
     /// What follows draws into `picture`, with nothing clipped.
     void DrawInto(const Texture& picture);
+    /// What follows draws into the window, with nothing clipped, to be shown by `Present` with no
+    /// picture. Only for a picture that fills the window.
+    void DrawIntoWindow();
     /// Leaves the picture outside `area` as it is, until it is called again; null clips nothing.
     void Clip(const PixelRect* area);
     /// Sets the area to a colour, as it is, blending nothing.
@@ -75,9 +81,12 @@ public:
 
     /// What the picture holds. What follows draws into it.
     Bitmap ReadPixels(const Texture& picture);
-    /// Shows the picture in the window between the bars. With `verticalSync` it waits for the
-    /// screen's refresh.
-    void Present(const Texture& picture, bool verticalSync);
+    /// What was last drawn into the window. Only a window that nobody sees still holds it once it
+    /// has been presented. What follows draws into the window.
+    Bitmap ReadWindow();
+    /// Shows the picture in the window between the bars, or with none what was drawn into the
+    /// window. With `verticalSync` it waits for the screen's refresh.
+    void Present(const Texture* picture, bool verticalSync);
 
 private:
     /// With SDL's access, blend mode and scale mode, which this header leaves out.

@@ -254,6 +254,33 @@ TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIs
     }
 }
 
+TEST_F(PainterTest, AFramePaintedWholeGoesToTheWindowAndThePictureCatchesUpWhenNextUsed) {
+    const auto paintedWhole = [this] {
+        Painter fresh{renderer};
+        fresh.Paint(Composition(list));
+        return renderer.ReadPixels(*fresh.Picture());
+    };
+    const auto build = [&](Color background, float x) {
+        Clear();
+        list.AddSolid({}, {{0, 0}, {SIDE, SIDE}}, background);
+        list.AddSolid(Transform::From({x, 20}), {{0, 0}, {10, 10}}, Color::Rgb(0xFF0000));
+    };
+
+    build(Color::Rgb(0x203040), 20);
+    painter.Paint(Composition(list), true);
+    ASSERT_TRUE(painter.IsInWindow()) << "the first frame is painted whole";
+    // Edges on whole pixels, which the device fills alike in a window and in a picture.
+    EXPECT_EQ(renderer.ReadWindow(), paintedWhole());
+
+    build(Color::Rgb(0x203040), 60);
+    EXPECT_EQ(PaintOnce(), paintedWhole()) << "a small change, in a picture that was left behind";
+    EXPECT_FALSE(painter.IsInWindow());
+
+    build(Color::Rgb(0x405060), 60);
+    EXPECT_EQ(PaintOnce(), paintedWhole()) << "a new background, with no leave to use the window";
+    EXPECT_FALSE(painter.IsInWindow());
+}
+
 TEST_F(PainterTest, AfterTheDeviceLostItsTexturesThePictureIsMadeAnew) {
     list.AddSprite(disc, Transform::From({20.3f, 20.2f}), {{0, 0}, {40, 40}});
     list.AddGlyph(U'g', Transform::From({80.3f, 80.2f}), {0, 0}, 31, {});

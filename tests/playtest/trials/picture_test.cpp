@@ -76,7 +76,7 @@ private:
 };
 
 /// The game in a window, each of whose frames is held to the one that a walk of the whole scene
-/// gives, painted whole into a fresh picture.
+/// gives, painted whole into a fresh picture, or into the window again if it went there.
 class ComposedPicture : public GameFixture {
 protected:
     explicit ComposedPicture(PixelSize size = {540, 960}) {
@@ -109,6 +109,7 @@ protected:
             return;
         }
         ++compared;
+        inWindow += engine::Display::Get().IsInWindow();
         if (composed != repainted) {
             mismatch = fmt::format("frame {}: {}", frames, Difference(composed, repainted));
         }
@@ -130,6 +131,7 @@ protected:
     std::optional<std::string> mismatch;  ///< The first.
     int frames = 0;
     int compared = 0;
+    int inWindow = 0;  ///< Of those compared.
     int unpainted = 0;
 };
 
@@ -174,9 +176,13 @@ TEST_P(InEveryWindow, IsTheWholePictureInEveryFrame) {
     SensiblePlayer(hands).WinLevel();
 
     EXPECT_EQ(mismatch, std::nullopt);
-    Report("{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole, {} not",
-           GetParam().width, GetParam().height, levels, frames, compared, unpainted);
+    Report(
+        "{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole ({} in the window), "
+        "{} not",
+        GetParam().width, GetParam().height, levels, frames, compared, inWindow, unpainted);
     EXPECT_GE(compared, frames * 9 / 10);
+    // Only a window with no bars is painted straight into.
+    EXPECT_EQ(inWindow > 0, GetParam().width == 540);
 }
 
 TEST_F(ComposedPicture, FindsTheChangeThatADrawableDidNotMark) {
