@@ -24,7 +24,7 @@ struct Display::Output {
 
 Display::Display(platform::Window* window)
     : _output(window ? std::make_unique<Output>(*window) : nullptr),
-      _picture(Screen::Get().Size()) {}
+      _nothing(Screen::Get().Size()) {}
 
 Display::~Display() = default;
 
@@ -39,19 +39,19 @@ void Display::ForgetDevice() {
 }
 
 void Display::DrawFrame() {
-    _next.Reset(Screen::Get().Size());
-    DrawQueue::Get().Draw(_next);
-    std::swap(_picture, _next);
+    _picture = &DrawQueue::Get().Draw(Screen::Get().Size());
     if (_output && !_offscreenWindow) Paint();
     if (_afterDrawing) _afterDrawing();
 }
 
 void Display::Paint() {
-    if (_repaintsOwed == 0 && _output->painter.IsSettled() && _picture == _next) return;
+    if (_repaintsOwed == 0 && _output->painter.IsSettled() && !DrawQueue::Get().HasChanged()) {
+        return;
+    }
 
     // A frame that is painted whole anyway, as most are in a flood, goes straight into the window.
     Painter& painter = _output->painter;
-    painter.Paint(_picture, true);
+    painter.Paint(*_picture, true);
     _output->renderer.Present(painter.IsInWindow() ? nullptr : painter.Picture(),
                               Clock::Get().verticalSync);
     if (_repaintsOwed > 0) --_repaintsOwed;
@@ -68,8 +68,8 @@ platform::Bitmap Display::Screenshot() {
         _offscreenWindow = platform::Window::OpenOffscreen({size.x, size.y});
         _output = std::make_unique<Output>(*_offscreenWindow);
     }
-    _output->painter.Paint(_picture);
-    if (!_output->painter.IsSettled()) _output->painter.Paint(_picture);
+    _output->painter.Paint(Picture());
+    if (!_output->painter.IsSettled()) _output->painter.Paint(Picture());
     RequestRepaint();
     return _output->renderer.ReadPixels(*_output->painter.Picture());
 }

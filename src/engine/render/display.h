@@ -32,7 +32,7 @@ public:
     void ForgetDevice();
 
     /// What the last frame drew.
-    const Composition& Picture() const { return _picture; }
+    const Composition& Picture() const { return _picture ? *_picture : _nothing; }
     /// How many frames have been sent to the window.
     std::int64_t PresentedFrames() const { return _presentedFrames; }
     /// Whether the last painted frame went straight into the window rather than into the kept
@@ -64,8 +64,10 @@ private:
 
     std::unique_ptr<platform::Window> _offscreenWindow;
     std::unique_ptr<Output> _output;
-    Composition _picture;
-    Composition _next;
+    /// The draw queue's, until the next frame.
+    const Composition* _picture = nullptr;
+    /// What is shown before the first frame.
+    Composition _nothing;
     std::function<void()> _afterDrawing;
     int _repaintsOwed = REPAINTS;
     std::int64_t _presentedFrames = 0;

@@ -49,14 +49,25 @@ void DrawQueue::Mark(Drawable& drawable) {
 
 void DrawQueue::Leave(Drawable& drawable) {
     if (!std::exchange(drawable._hasLeft, true)) ++_left;
+    // Its places are emptied in the next frame, so that this one stays as it was drawn.
+    _leavers.emplace_back(drawable);
     for (Drawable::Output& output : drawable._outputs) {
-        if (output.composition == _compositions && IsShown(output.place)) {
+        // What it drew must still last as long as a frame's list may show it.
+        Retire(output.list);
+    }
+}
+
+void DrawQueue::EmptyPlacesOfLeavers() {
+    for (const Ref<Drawable>& leaver : std::exchange(_leavers, {})) {
+        Drawable* drawable = leaver.Get();
+        // One that came back is drawn again in its places.
+        if (!drawable || !drawable->_hasLeft) continue;
+        for (Drawable::Output& output : drawable->_outputs) {
+            if (output.composition != _compositions || !IsShown(output.place)) continue;
             _uncovered = _uncovered || output.covers;
             ShowInstead(output.place, _nothing);
             output.covers = false;
         }
-        // What it drew must still last as long as a frame's list may show it.
-        Retire(output.list);
     }
 }
 
@@ -76,7 +87,7 @@ Camera* DrawQueue::MainCamera() const {
     return found == _cameras.end() ? nullptr : found->Get();
 }
 
-void DrawQueue::Draw(Composition& frame) {
+const Composition& DrawQueue::Draw(Vec2 screenSize) {
     // The display has let go of the list before the last, and so of what it showed.
     // No more are kept to draw into than there are drawables shown, which a smaller board needs
     // fewer.
@@ -88,7 +99,8 @@ void DrawQueue::Draw(Composition& frame) {
     if (_spare.size() > shown) _spare.resize(shown);
     std::swap(_retired, _retiredBefore);
 
-    const Vec2 screenSize = frame.ScreenSize();
+    _hasChanged = false;
+    EmptyPlacesOfLeavers();
     _newcomers.clear();
     for (std::size_t index = _sorted; index < _entries.size(); ++index) {
         _newcomers.push_back(_entries[index].drawable);
@@ -99,10 +111,14 @@ void DrawQueue::Draw(Composition& frame) {
                            screenSize == _frame.ScreenSize() && Patch(screenSize, _newcomers);
     if (!isPatched) {
         _passes = std::move(passes);
+        // The last frame is kept to be compared with, as the lists that it shows are kept too.
+        std::swap(_frame, _lastFrame);
         Compose(screenSize);
+        _hasChanged = !(_frame == _lastFrame);
+        _lastFrame.Reset(screenSize);
     }
     _taken.clear();
-    frame = _frame;
+    return _frame;
 }
 
 std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
@@ -329,6 +345,10 @@ void DrawQueue::ShowAfter(std::size_t place, const DrawList& part, Drawable::Out
 }
 
 void DrawQueue::Arrive() {
+    _hasChanged =
+        _hasChanged || std::ranges::any_of(_arrivals, [](const Composition::Arrival& each) {
+            return !each.list->Quads().empty();
+        });
     // Each pass welcomes them in their order, so those of one pass may fall before another's.
     std::vector<std::size_t> order(_arrivals.size());
     for (std::size_t each = 0; each < order.size(); ++each) {
@@ -358,7 +378,12 @@ bool DrawQueue::IsShown(std::size_t place) const {
 }
 
 void DrawQueue::ShowInstead(std::size_t place, const DrawList& part) {
-    _frame.Replace(_indexOfPlace.at(place), part);
+    const std::size_t index = _indexOfPlace.at(place);
+    // The list that it showed is kept for as long as the frame before may show it.
+    const Composition::Part& shown = _frame.Parts()[index];
+    _hasChanged = _hasChanged || (shown != Composition::Part::Of(part) &&
+                                  !std::ranges::equal(shown.list->Quads(), part.Quads()));
+    _frame.Replace(index, part);
 }
 
 void DrawQueue::DropPlaces() {

@@ -25,9 +25,11 @@ public:
     /// The first camera that is marked as main, active and enabled, or null.
     Camera* MainCamera() const;
 
-    /// Makes the frame the whole picture, back to front. It shows lists that the queue keeps, each
-    /// as it is, until the end of the frame after next.
-    void Draw(Composition& frame);
+    /// The whole picture, back to front, until the next call. It shows lists that the queue keeps,
+    /// each as it is, until the end of the frame after next.
+    const Composition& Draw(Vec2 screenSize);
+    /// Whether the last `Draw` shows something other than the one before.
+    bool HasChanged() const { return _hasChanged; }
     /// Appends the same by drawing every camera and drawable afresh, and changes nothing that the
     /// next frame reads: tests hold `Draw` to it.
     void DrawWhole(DrawList& list);
@@ -67,6 +69,8 @@ private:
     void Leave(Drawable& drawable);
     /// Drops out at the next frame.
     void Forget(Drawable& drawable);
+    /// Shows nothing in the places of those that left since the last frame.
+    void EmptyPlacesOfLeavers();
 
     /// Where the drawable keeps what it drew for the camera, emptied if the view changed.
     Drawable::Output& OutputOf(Drawable& drawable, const Camera* camera,
@@ -134,6 +138,10 @@ private:
     std::vector<Pass> _passes;
     std::vector<std::shared_ptr<DrawList>> _grounds;
     Composition _frame;
+    /// Only while the frame is put together anew, the last one.
+    Composition _lastFrame;
+    bool _hasChanged = true;
+    std::vector<Ref<Drawable>> _leavers;
     /// By place, where in the frame's parts it is, or `NOWHERE` once it was dropped.
     std::vector<std::size_t> _indexOfPlace;
     /// By index of the frame's parts, its place.

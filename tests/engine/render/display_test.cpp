@@ -43,6 +43,8 @@ TEST_F(DisplayTest, AStillPictureIsPaintedAgainOnlyToSharpenItOrWhenTheWindowLos
     EXPECT_EQ(PresentedIn(10), 2);
     square.SetLocalPosition({1, 0, 0});
     EXPECT_EQ(PresentedIn(10), 2);
+    square.MoveToLastSibling();
+    EXPECT_EQ(PresentedIn(10), 0) << "drawn again as it was";
 }
 
 TEST_F(DisplayTest, OnlyAnOpaqueFillOfTheWholeScreenDropsWhatIsUnderIt) {
