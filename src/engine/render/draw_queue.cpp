@@ -124,12 +124,15 @@ const Composition& DrawQueue::Draw(Vec2 screenSize) {
 std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
     std::vector<Pass> passes;
     const auto add = [&](const Camera& camera, bool clears) {
-        Pass& pass = passes.emplace_back(&camera, camera.WorldToScreenTransform(),
-                                         camera.cullingMask, clears);
+        Pass pass{.camera = &camera,
+                  .worldToScreen = camera.WorldToScreenTransform(),
+                  .cullingMask = camera.cullingMask,
+                  .clears = clears};
         if (clears) {
             pass.background = camera.background;
             pass.backgroundTop = camera.backgroundTop;
         }
+        passes.push_back(pass);
     };
     for (const Ref<Camera>& camera : _cameras) {
         if (!IsRunning(camera) || camera->isOverlay) continue;
