@@ -56,15 +56,6 @@ void DrawList::AddFill(const Quad& quad) {
     _quads.push_back(quad);
 }
 
-void DrawList::Append(const DrawList& part) {
-    if (part._quads.empty()) return;
-    if (part._coversBelow) {
-        _quads.clear();
-        _coversBelow = true;
-    }
-    _quads.insert(_quads.end(), part._quads.begin(), part._quads.end());
-}
-
 bool DrawList::HidesScreen(const Quad& fill) const {
     constexpr float ROUNDING = 0.01f;
     const Transform& transform = fill.transform;

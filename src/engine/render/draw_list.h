@@ -52,9 +52,6 @@ public:
     /// `pen` is on the baseline. Letters that share a transform stay evenly spaced.
     void AddGlyph(char32_t character, const Transform& transform, Vec2 pen, float fontSize,
                   Color color);
-    /// Adds the quads of another list of the same screen size, as if they were added one by one.
-    /// The sprites that they show must outlive this list, or its next reset.
-    void Append(const DrawList& part);
 
     Vec2 ScreenSize() const { return _screenSize; }
     platform::Pixel Background() const { return _background; }
