@@ -108,7 +108,7 @@ const Composition& DrawQueue::Draw(Vec2 screenSize) {
     const bool isSameOrder = Refresh();
     std::vector<Pass> passes = ReadPasses();
     const bool isPatched = isSameOrder && _canPatch && passes == _passes &&
-                           screenSize == _frame.ScreenSize() && Patch(screenSize, _newcomers);
+                           screenSize == _frame.ScreenSize() && Patch(screenSize);
     if (!isPatched) {
         _passes = std::move(passes);
         // The last frame is kept to be compared with, as the lists that it shows are kept too.
@@ -251,8 +251,8 @@ void DrawQueue::Compose(Vec2 screenSize) {
     DrawPasses(_passes, _entries, draw, clear);
 }
 
-bool DrawQueue::Patch(Vec2 screenSize, std::vector<Ref<Drawable>>& newcomers) {
-    if (newcomers.size() > std::max(MOST_NEWCOMERS, _entries.size() / NEWCOMERS_SHARE)) {
+bool DrawQueue::Patch(Vec2 screenSize) {
+    if (_newcomers.size() > std::max(MOST_NEWCOMERS, _entries.size() / NEWCOMERS_SHARE)) {
         return false;
     }
     for (const Ref<Drawable>& taken : _taken) {
@@ -260,22 +260,22 @@ bool DrawQueue::Patch(Vec2 screenSize, std::vector<Ref<Drawable>>& newcomers) {
         if (!drawable || drawable->_hasLeft) continue;
         for (Drawable::Output& output : drawable->_outputs) {
             // A camera that no longer draws it, or a place dropped under a cover.
-            if (output.composition != _compositions) continue;
-            if (!IsShown(output.place)) continue;
+            if (output.composition != _compositions || !IsShown(output.place)) continue;
             Redraw(*drawable, output, screenSize);
             if (output.list->IsCovered() != output.covers) return false;
             ShowInstead(output.place, *output.list);
         }
     }
-    if (newcomers.empty()) return true;
+    if (_newcomers.empty()) return true;
     // In order, so that each finds those before it in their places.
-    std::erase_if(newcomers, [](const Ref<Drawable>& newcomer) { return !newcomer; });
-    std::ranges::sort(newcomers, {}, [](const Ref<Drawable>& newcomer) { return newcomer->_rank; });
+    std::erase_if(_newcomers, [](const Ref<Drawable>& newcomer) { return !newcomer; });
+    std::ranges::sort(_newcomers, {},
+                      [](const Ref<Drawable>& newcomer) { return newcomer->_rank; });
     _arrivals.clear();
     _arrivingPlaces.clear();
     _firstArrival = _indexOfPlace.size();
     const bool areWelcome = std::ranges::all_of(
-        newcomers, [&](const Ref<Drawable>& newcomer) { return Welcome(*newcomer, screenSize); });
+        _newcomers, [&](const Ref<Drawable>& newcomer) { return Welcome(*newcomer, screenSize); });
     if (areWelcome) Arrive();
     return areWelcome;
 }

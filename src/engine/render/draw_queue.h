@@ -97,7 +97,7 @@ private:
     /// Draws again only what was marked, into the places that it had, and gives the newcomers
     /// places after those that come just before them. False if that can't be done, as when a
     /// list started or stopped covering the screen.
-    bool Patch(Vec2 screenSize, std::vector<Ref<Drawable>>& newcomers);
+    bool Patch(Vec2 screenSize);
     bool Welcome(Drawable& newcomer, Vec2 screenSize);
     /// Whether the pass, or none for the overlays, draws the entry.
     static bool Draws(const Pass* pass, const Entry& entry);
@@ -130,6 +130,7 @@ private:
     std::vector<Ref<Drawable>> _marked;
     /// Those taken in this frame, to be drawn again.
     std::vector<Ref<Drawable>> _taken;
+    /// Those that came since the last frame.
     std::vector<Ref<Drawable>> _newcomers;
     /// Those destroyed, with the ranks that they had.
     std::vector<Entry> _forgotten;
