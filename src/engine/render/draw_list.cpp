@@ -26,8 +26,9 @@ DrawList::DrawList(Vec2 screenSize) : _screenSize(screenSize) {}
 void DrawList::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     SetBackground(Color::Rgb(0x000000));
-    _quads.clear();
-    _sprites.clear();
+    ClearQuads();
+    _firstSprite.reset();
+    _moreSprites.clear();
     _coversBelow = false;
     _drawing = ++_drawings;
 }
@@ -50,10 +51,10 @@ void DrawList::AddGradient(const Transform& transform, const Rect& rect, Color b
 void DrawList::AddFill(const Quad& quad) {
     if (quad.color.a == 0 && quad.topColor.a == 0) return;
     if (HidesScreen(quad)) {
-        _quads.clear();
+        ClearQuads();
         _coversBelow = true;
     }
-    _quads.push_back(quad);
+    Push(quad);
 }
 
 bool DrawList::HidesScreen(const Quad& fill) const {
@@ -99,16 +100,38 @@ void DrawList::AddGlyph(char32_t character, const Transform& transform, Vec2 pen
                     .color = ToPixel(color),
                     .character = character};
     const Rect ink{pen - fontSize * 0.5f, pen + fontSize * 1.5f};
-    if (quad.color.a > 0 && IsOnScreen(transform, ink)) _quads.push_back(quad);
+    if (quad.color.a > 0 && IsOnScreen(transform, ink)) Push(quad);
 }
 
 void DrawList::AddPicture(const SpritePtr& sprite, Quad quad) {
     if (!sprite || quad.color.a == 0 || !IsOnScreen(quad.transform, quad.rect)) return;
-    if (std::find(_sprites.rbegin(), _sprites.rend(), sprite) == _sprites.rend()) {
-        _sprites.push_back(sprite);
-    }
+    KeepAlive(sprite);
     quad.sprite = sprite.get();
+    Push(quad);
+}
+
+void DrawList::Push(const Quad& quad) {
+    if (!_hasFirstQuad) {
+        _firstQuad = quad;
+        _hasFirstQuad = true;
+        return;
+    }
+    if (_quads.empty()) _quads.push_back(_firstQuad);
     _quads.push_back(quad);
+}
+
+void DrawList::ClearQuads() {
+    _hasFirstQuad = false;
+    _quads.clear();
+}
+
+void DrawList::KeepAlive(const SpritePtr& sprite) {
+    if (!_firstSprite) {
+        _firstSprite = sprite;
+    } else if (sprite != _firstSprite && std::find(_moreSprites.rbegin(), _moreSprites.rend(),
+                                                   sprite) == _moreSprites.rend()) {
+        _moreSprites.push_back(sprite);
+    }
 }
 
 bool DrawList::IsOnScreen(const Transform& transform, const Rect& rect) const {
