@@ -105,10 +105,11 @@ const Composition& DrawQueue::Draw(Vec2 screenSize) {
     for (std::size_t index = _sorted; index < _entries.size(); ++index) {
         _newcomers.push_back(_entries[index].drawable);
     }
-    const bool isSameOrder = Refresh();
+    SortCameras();
     std::vector<Pass> passes = ReadPasses();
-    const bool isPatched = isSameOrder && _canPatch && passes == _passes &&
-                           screenSize == _frame.ScreenSize() && Patch(screenSize);
+    const bool isSameView = passes == _passes && screenSize == _frame.ScreenSize();
+    const bool isSameOrder = Refresh(isSameView ? std::optional(screenSize) : std::nullopt);
+    const bool isPatched = isSameOrder && _canPatch && isSameView && Patch(screenSize);
     if (!isPatched) {
         _passes = std::move(passes);
         // The last frame is kept to be compared with, as the lists that it shows are kept too.
@@ -117,7 +118,7 @@ const Composition& DrawQueue::Draw(Vec2 screenSize) {
         _hasChanged = !(_frame == _lastFrame);
         _lastFrame.Reset(screenSize);
     }
-    _taken.clear();
+    _redrawn.clear();
     return _frame;
 }
 
@@ -144,14 +145,16 @@ std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
     return passes;
 }
 
-bool DrawQueue::Refresh() {
+void DrawQueue::SortCameras() {
     std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
     const auto depth = [](const Ref<Camera>& camera) { return camera->depth; };
     if (!std::ranges::is_sorted(_cameras, {}, depth)) std::ranges::stable_sort(_cameras, {}, depth);
+}
 
+bool DrawQueue::Refresh(std::optional<Vec2> screenSize) {
     const bool someWent = !_forgotten.empty() || std::exchange(_uncovered, false);
     DropForgotten();
-    return TakeMarks() && !someWent;
+    return TakeMarks(screenSize) && !someWent;
 }
 
 void DrawQueue::DropForgotten() {
@@ -174,12 +177,22 @@ void DrawQueue::DropForgotten() {
     _entries.erase(std::move(sorted, newcomers, keptInOrder), _entries.end());
 }
 
-bool DrawQueue::TakeMarks() {
+bool DrawQueue::TakeMarks(std::optional<Vec2> screenSize) {
     bool isSameOrder = true;
     const auto take = [&](Drawable& drawable) {
         drawable._marked = false;
         for (Drawable::Output& output : drawable._outputs) {
-            Retire(output.list);
+            // While the view stands, what the frame shows is drawn again now, while the drawable
+            // is at hand: a later pass over the same drawables would find a large frame's pushed
+            // out of the caches. What a camera no longer draws, or a cover dropped, is drawn when
+            // the frame is put together anew.
+            if (screenSize && !drawable._hasLeft && output.composition == _compositions &&
+                IsShown(output.place)) {
+                Redraw(drawable, output, *screenSize);
+                _redrawn.push_back({output.place, output.list.get(), output.covers});
+            } else {
+                Retire(output.list);
+            }
         }
         const Drawable::Rank rank = drawable.ReadRank();
         const int layer = drawable.Owner().Layer();
@@ -189,7 +202,6 @@ bool DrawQueue::TakeMarks() {
         drawable._rank = rank;
         drawable._layer = layer;
         drawable._frontCamera = front;
-        _taken.emplace_back(drawable);
     };
     for (const Ref<Drawable>& marked : std::exchange(_marked, {})) {
         if (marked && marked->_queued) take(*marked);
@@ -255,16 +267,9 @@ bool DrawQueue::Patch(Vec2 screenSize) {
     if (_newcomers.size() > std::max(MOST_NEWCOMERS, _entries.size() / NEWCOMERS_SHARE)) {
         return false;
     }
-    for (const Ref<Drawable>& taken : _taken) {
-        Drawable* drawable = taken.Get();
-        if (!drawable || drawable->_hasLeft) continue;
-        for (Drawable::Output& output : drawable->_outputs) {
-            // A camera that no longer draws it, or a place dropped under a cover.
-            if (output.composition != _compositions || !IsShown(output.place)) continue;
-            Redraw(*drawable, output, screenSize);
-            if (output.list->IsCovered() != output.covers) return false;
-            ShowInstead(output.place, *output.list);
-        }
+    for (const Redrawn& redrawn : _redrawn) {
+        if (redrawn.list->IsCovered() != redrawn.covered) return false;
+        ShowInstead(redrawn.place, *redrawn.list);
     }
     if (_newcomers.empty()) return true;
     // In order, so that each finds those before it in their places.

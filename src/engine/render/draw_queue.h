@@ -63,6 +63,14 @@ private:
         bool operator==(const Pass&) const = default;
     };
 
+    /// An output drawn again as its mark was taken, to be shown in its place.
+    struct Redrawn {
+        std::size_t place = 0;
+        const DrawList* list = nullptr;
+        /// Whether what the place showed covered the screen.
+        bool covered = false;
+    };
+
     /// Drawn again in the next frame.
     void Mark(Drawable& drawable);
     /// Shows nothing from now on, and keeps its place in the order until it is enabled again.
@@ -86,17 +94,21 @@ private:
     std::shared_ptr<DrawList> Spare(Vec2 screenSize);
     /// The passes of the cameras as they are now, in drawing order.
     std::vector<Pass> ReadPasses() const;
-    /// Drops those that were destroyed, and takes the marks. False if the last frame's picture
-    /// can't be changed into this one's place by place.
-    bool Refresh();
+    /// Drops the cameras that were destroyed, and puts the rest in order of depth.
+    void SortCameras();
+    /// Drops the drawables that were destroyed, and takes the marks, with the screen's size if
+    /// the cameras' view is the last frame's. False if the last frame's picture can't be changed
+    /// into this one's place by place.
+    bool Refresh(std::optional<Vec2> screenSize);
     void DropForgotten();
-    /// Reads again the place in the order of each that was marked. False if it moved.
-    bool TakeMarks();
+    /// Reads again the place in the order of each that was marked. False if it moved. Given the
+    /// screen's size, draws again each output that the frame shows, and keeps it for `Patch`.
+    bool TakeMarks(std::optional<Vec2> screenSize);
     /// Puts the frame together anew from every entry.
     void Compose(Vec2 screenSize);
-    /// Draws again only what was marked, into the places that it had, and gives the newcomers
-    /// places after those that come just before them. False if that can't be done, as when a
-    /// list started or stopped covering the screen.
+    /// Shows what was drawn again in the places that it had, and gives the newcomers places after
+    /// those that come just before them. False if that can't be done, as when a list started or
+    /// stopped covering the screen.
     bool Patch(Vec2 screenSize);
     bool Welcome(Drawable& newcomer, Vec2 screenSize);
     /// Whether the pass, or none for the overlays, draws the entry.
@@ -128,8 +140,8 @@ private:
     /// Those of `_entries` from here on came since the last frame, and are not yet in order.
     std::size_t _sorted = 0;
     std::vector<Ref<Drawable>> _marked;
-    /// Those taken in this frame, to be drawn again.
-    std::vector<Ref<Drawable>> _taken;
+    /// Those drawn again in this frame.
+    std::vector<Redrawn> _redrawn;
     /// Those that came since the last frame.
     std::vector<Ref<Drawable>> _newcomers;
     /// Those destroyed, with the ranks that they had.
