@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <ranges>
+
 #include <glm/common.hpp>
 
 namespace engine {
@@ -26,9 +28,8 @@ DrawList::DrawList(Vec2 screenSize) : _screenSize(screenSize) {}
 void DrawList::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     SetBackground(Color::Rgb(0x000000));
-    ClearQuads();
-    _firstSprite.reset();
-    _moreSprites.clear();
+    _quads.clear();
+    _sprites.clear();
     _coversBelow = false;
     _drawing = ++_drawings;
 }
@@ -51,10 +52,10 @@ void DrawList::AddGradient(const Transform& transform, const Rect& rect, Color b
 void DrawList::AddFill(const Quad& quad) {
     if (quad.color.a == 0 && quad.topColor.a == 0) return;
     if (HidesScreen(quad)) {
-        ClearQuads();
+        _quads.clear();
         _coversBelow = true;
     }
-    Push(quad);
+    _quads.push_back(quad);
 }
 
 bool DrawList::HidesScreen(const Quad& fill) const {
@@ -100,38 +101,15 @@ void DrawList::AddGlyph(char32_t character, const Transform& transform, Vec2 pen
                     .color = ToPixel(color),
                     .character = character};
     const Rect ink{pen - fontSize * 0.5f, pen + fontSize * 1.5f};
-    if (quad.color.a > 0 && IsOnScreen(transform, ink)) Push(quad);
+    if (quad.color.a > 0 && IsOnScreen(transform, ink)) _quads.push_back(quad);
 }
 
 void DrawList::AddPicture(const SpritePtr& sprite, Quad quad) {
     if (!sprite || quad.color.a == 0 || !IsOnScreen(quad.transform, quad.rect)) return;
-    KeepAlive(sprite);
+    const auto latestFirst = _sprites | std::views::reverse;
+    if (std::ranges::find(latestFirst, sprite) == latestFirst.end()) _sprites.push_back(sprite);
     quad.sprite = sprite.get();
-    Push(quad);
-}
-
-void DrawList::Push(const Quad& quad) {
-    if (!_hasFirstQuad) {
-        _firstQuad = quad;
-        _hasFirstQuad = true;
-        return;
-    }
-    if (_quads.empty()) _quads.push_back(_firstQuad);
     _quads.push_back(quad);
-}
-
-void DrawList::ClearQuads() {
-    _hasFirstQuad = false;
-    _quads.clear();
-}
-
-void DrawList::KeepAlive(const SpritePtr& sprite) {
-    if (!_firstSprite) {
-        _firstSprite = sprite;
-    } else if (sprite != _firstSprite && std::find(_moreSprites.rbegin(), _moreSprites.rend(),
-                                                   sprite) == _moreSprites.rend()) {
-        _moreSprites.push_back(sprite);
-    }
 }
 
 bool DrawList::IsOnScreen(const Transform& transform, const Rect& rect) const {

@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/render/small_vector.h"
 #include "engine/render/sprite.h"
 #include "platform/video/bitmap.h"
 
@@ -56,10 +57,7 @@ public:
 
     Vec2 ScreenSize() const { return _screenSize; }
     platform::Pixel Background() const { return _background; }
-    std::span<const Quad> Quads() const {
-        if (!_quads.empty()) return _quads;
-        return {&_firstQuad, _hasFirstQuad ? 1U : 0U};
-    }
+    std::span<const Quad> Quads() const { return {_quads.data(), _quads.size()}; }
     /// Whether its first quad is an opaque fill of the whole screen, which hides the background.
     bool IsCovered() const { return _coversBelow; }
     /// Tells what it holds from one reset to the next apart from what it held before, and from
@@ -69,7 +67,7 @@ public:
     /// Whether the two show the same, whatever keeps their sprites alive.
     bool operator==(const DrawList& other) const {
         return _screenSize == other._screenSize && _background == other._background &&
-               std::ranges::equal(Quads(), other.Quads());
+               std::ranges::equal(_quads, other._quads);
     }
 
 private:
@@ -77,21 +75,13 @@ private:
     bool HidesScreen(const Quad& fill) const;
     void AddFill(const Quad& quad);
     void AddPicture(const SpritePtr& sprite, Quad quad);
-    void Push(const Quad& quad);
-    void ClearQuads();
-    void KeepAlive(const SpritePtr& sprite);
 
     Vec2 _screenSize;
     platform::Pixel _background{0, 0, 0, 255};
-    // Most lists are a drawable's one quad of one sprite, redrawn on every frame while it moves.
-    // Those are kept in the list itself, so that drawing one touches no memory but the list's.
-    Quad _firstQuad;
-    bool _hasFirstQuad = false;
-    /// Every quad, the first too, once there is more than one.
-    std::vector<Quad> _quads;
-    /// Keep alive what the quads point to.
-    SpritePtr _firstSprite;
-    std::vector<SpritePtr> _moreSprites;
+    // Most lists are one splash's quad of one sprite, drawn again on every frame while it moves:
+    // those touch no memory but the list's own.
+    SmallVector<Quad> _quads;
+    SmallVector<SpritePtr> _sprites;  ///< Keeps alive what the quads point to.
     /// Whether a fill of the whole screen dropped what was added before it.
     bool _coversBelow = false;
     static inline std::uint64_t _drawings = 0;

@@ -403,9 +403,9 @@ void DrawQueue::DropPlaces() {
 
 Drawable::Output& DrawQueue::OutputOf(Drawable& drawable, const Camera* camera,
                                       const Transform& worldToScreen) {
-    std::vector<Drawable::Output>& outputs = drawable._outputs;
-    auto output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
-    if (output == outputs.end()) output = outputs.insert(outputs.end(), {.camera = camera});
+    SmallVector<Drawable::Output>& outputs = drawable._outputs;
+    auto* output = std::ranges::find(outputs, camera, &Drawable::Output::camera);
+    if (output == outputs.end()) output = &outputs.push_back({.camera = camera});
     if (output->worldToScreen != worldToScreen) {
         Retire(output->list);
         output->worldToScreen = worldToScreen;

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/render/small_vector.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -96,7 +97,8 @@ private:
     Rank _rank{};
     int _layer = 0;
     const Camera* _frontCamera = nullptr;
-    std::vector<Output> _outputs;
+    /// Nearly always one, kept in the drawable itself, which a frame that draws it touches anyway.
+    SmallVector<Output> _outputs;
 };
 
 }  // namespace engine

@@ -142,7 +142,6 @@ private:
     void CollectSwitched(std::vector<Component*>& switched);
     void ForgetWorldTransform();
 
-    int _layer = 0;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
@@ -157,6 +156,8 @@ private:
     Vec3 _scale{1};
     mutable std::optional<Transform> _world;
     mutable float _depth = 0;  ///< Known whenever `_world` is.
+    /// Beside the world's placement, since a drawable that is drawn again reads both.
+    int _layer = 0;
 };
 
 }  // namespace engine
