@@ -92,7 +92,10 @@ void ParticleSystem::Step(float seconds) {
     // Its particles move, and the last of them go.
     if (!_particles.empty() || _emitting) Changed();
     MoveParticles(seconds);
-    _arrivals = std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    const auto gone =
+        std::ranges::remove_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    _arrivals = gone.size();
+    _particles.erase(gone.begin(), gone.end());
     if (_emitting) EmitDue(seconds);
     if (IsFinished(Children::Skip)) _playing = false;
 

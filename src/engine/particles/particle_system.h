@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
+#include "engine/core/small_vector.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
@@ -77,7 +78,9 @@ private:
     void Emit(int count);
     ParticleAttractor* RunningAttractor() const;
 
-    std::vector<Particle> _particles;
+    /// Most often one, as for a splash: kept in place, it is moved and drawn without touching other
+    /// memory.
+    SmallVector<Particle> _particles;
     SpritePtr _emittedSprite;
     float _time = 0;            ///< Into the effect's current round.
     float _owed = 0;            ///< The fraction of a particle that the rate has built up.

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
-#include "engine/render/small_vector.h"
+#include "engine/core/small_vector.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -36,6 +36,20 @@ public:
     }
     T& push_back(const T& element) { return emplace_back(element); }
 
+    /// Returns where the first of those after the erased ones now stands.
+    T* erase(T* from, T* to) {
+        if (_all.empty()) {
+            if (from == to) return from;
+            clear();
+            return data();
+        }
+        const std::ptrdiff_t at = from - _all.data();
+        _all.erase(_all.begin() + at, _all.begin() + (to - _all.data()));
+        // None left there means none at all, not the first.
+        if (_all.empty()) clear();
+        return data() + at;
+    }
+
     /// Keeps the memory of those that came after the first.
     void clear() {
         _first = T{};

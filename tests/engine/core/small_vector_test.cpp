@@ -1,4 +1,4 @@
-#include "engine/render/small_vector.h"
+#include "engine/core/small_vector.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +19,28 @@ TEST(SmallVectorTest, HoldsWhatWasAddedInOrderWhetherInPlaceOrNot) {
         EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), expected) << count;
         EXPECT_EQ(numbers.size(), expected.size());
         EXPECT_EQ(numbers.empty(), count == 0);
+    }
+}
+
+TEST(SmallVectorTest, AnEraseKeepsWhatIsLeftInOrderAndItGrowsOnFromThere) {
+    struct Case {
+        int count, from, to;
+        std::vector<int> left;
+    };
+    for (const Case& each : std::vector<Case>{
+             {1, 0, 1, {}}, {1, 1, 1, {0}}, {2, 0, 1, {1}}, {3, 1, 2, {0, 2}}, {3, 0, 3, {}}}) {
+        SmallVector<int> numbers;
+        for (int number = 0; number < each.count; ++number) {
+            numbers.push_back(number);
+        }
+        const int* next = numbers.erase(numbers.begin() + each.from, numbers.begin() + each.to);
+        EXPECT_EQ(next - numbers.begin(), each.from);
+        EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), each.left);
+
+        numbers.push_back(9);
+        std::vector<int> grown = each.left;
+        grown.push_back(9);
+        EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), grown);
     }
 }
 
