@@ -92,10 +92,10 @@ void ParticleSystem::Step(float seconds) {
     // Its particles move, and the last of them go.
     if (!_particles.empty() || _emitting) Changed();
     MoveParticles(seconds);
-    const auto gone =
-        std::ranges::remove_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    _arrivals = gone.size();
-    _particles.erase(gone.begin(), gone.end());
+    Particle* const gone = std::remove_if(_particles.begin(), _particles.end(),
+                                          [](const Particle& p) { return p.age >= p.lifetime; });
+    _arrivals = static_cast<std::size_t>(_particles.end() - gone);
+    _particles.erase(gone, _particles.end());
     if (_emitting) EmitDue(seconds);
     if (IsFinished(Children::Skip)) _playing = false;
 

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 
 #include <glm/common.hpp>
 
@@ -106,8 +107,9 @@ void DrawList::AddGlyph(char32_t character, const Transform& transform, Vec2 pen
 
 void DrawList::AddPicture(const SpritePtr& sprite, Quad quad) {
     if (!sprite || quad.color.a == 0 || !IsOnScreen(quad.transform, quad.rect)) return;
-    const auto latestFirst = _sprites | std::views::reverse;
-    if (std::ranges::find(latestFirst, sprite) == latestFirst.end()) _sprites.push_back(sprite);
+    const auto latest = std::make_reverse_iterator(_sprites.end());
+    const auto earliest = std::make_reverse_iterator(_sprites.begin());
+    if (std::find(latest, earliest, sprite) == earliest) _sprites.push_back(sprite);
     quad.sprite = sprite.get();
     _quads.push_back(quad);
 }
