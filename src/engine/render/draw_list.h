@@ -7,8 +7,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/core/transform.h"
 #include "engine/core/small_vector.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "platform/video/bitmap.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/transform.h"
 #include "engine/core/small_vector.h"
+#include "engine/core/transform.h"
 #include "engine/scene/component.h"
 
 namespace engine {
