@@ -252,19 +252,32 @@ bool Painter::PaintWholeInto(const platform::Texture* picture) {
 
 void Painter::FindChangedAreas(platform::PixelSize size) {
     _areas.clear();
+    const double wholeShare = WHOLE_SHARE * size.width * size.height;
+    // Past so many changes only their union counts, so those before are merged only at the end,
+    // if there are no more; and once the union covers enough to paint the picture whole, the
+    // rest need not be seen.
+    std::array<PixelRect, MOST_CHANGES_APART> apart;
     std::size_t changes = 0;
     PixelRect all;
-    const auto add = [&](const Painted& each) {
+    const auto makesWhole = [&](const Painted& each) {
+        if (changes < MOST_CHANGES_APART) apart[changes] = each.bounds;
         ++changes;
         all = Union(all, each.bounds);
-        if (changes <= MOST_CHANGES_APART) AddArea(_areas, each.bounds);
+        return changes > MOST_CHANGES_APART && static_cast<double>(AreaOf(all)) >= wholeShare;
     };
     // Where quads came or changed, and where they were.
-    for (const Painted& each : _painted) {
-        if (!each.isKept) add(each);
+    if (std::ranges::any_of(
+            _painted, [&](const Painted& each) { return !each.isKept && makesWhole(each); }) ||
+        std::ranges::any_of(_lastPainted, [&](const Painted& each) {
+            return !each.isReused && makesWhole(each);
+        })) {
+        _isWhole = true;
+        return;
     }
-    for (const Painted& each : _lastPainted) {
-        if (!each.isReused) add(each);
+    if (changes <= MOST_CHANGES_APART) {
+        for (const PixelRect& area : std::span(apart).first(changes)) {
+            AddArea(_areas, area);
+        }
     }
     if (changes > MOST_CHANGES_APART || _areas.size() > MOST_AREAS) _areas.assign({all});
     if (_areas.size() == 1 && _areas.front().IsEmpty()) _areas.clear();
@@ -273,7 +286,7 @@ void Painter::FindChangedAreas(platform::PixelSize size) {
     for (const PixelRect& area : _areas) {
         covered += AreaOf(area);
     }
-    if (static_cast<double>(covered) >= WHOLE_SHARE * size.width * size.height) _isWhole = true;
+    if (static_cast<double>(covered) >= wholeShare) _isWhole = true;
 }
 
 void Painter::PaintAreas() {

@@ -254,6 +254,42 @@ TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIs
     }
 }
 
+TEST_F(PainterTest, ManyChangesArePaintedAgainAsOneAreaOrAsTheWholePicture) {
+    // Seventy small squares move, each a change where it was and one where it is.
+    const auto build = [this](float step, float shift) {
+        Clear();
+        list.AddGradient({}, {{0, 0}, {SIDE, SIDE}}, Color::Rgb(0x203040), Color::Rgb(0x405060));
+        for (int each = 0; each < 70; ++each) {
+            const Vec2 at = Vec2(each % 10, each / 10) * step + Vec2(shift, 0);
+            list.AddSolid(Transform::From(at), {{0, 0}, {2, 2}}, Color::Rgb(0xFFFF00));
+        }
+    };
+    struct Case {
+        const char* what;
+        float step;
+        bool isWhole;
+    };
+    for (const auto& [what, step, isWhole] :
+         {Case{"in a corner", 4, false}, Case{"all over", 18, true}}) {
+        build(step, 0);
+        PaintAtRest();
+        build(step, 0.5f);
+        const Bitmap composed = PaintOnce();
+
+        Painter fresh{renderer};
+        fresh.Paint(Composition(list));
+        EXPECT_EQ(composed, renderer.ReadPixels(*fresh.Picture())) << what;
+        ASSERT_EQ(painter.PaintedAreas().size(), 1u) << what;
+        const platform::PixelRect area = painter.PaintedAreas().front();
+        if (isWhole) {
+            EXPECT_EQ(area, (platform::PixelRect{0, 0, SIDE, SIDE})) << what;
+        } else {
+            EXPECT_GT(area.width * area.height, 0) << what;
+            EXPECT_LT(area.width * area.height, SIDE * SIDE / 8) << what;
+        }
+    }
+}
+
 TEST_F(PainterTest, AFramePaintedWholeGoesToTheWindowAndThePictureCatchesUpWhenNextUsed) {
     const auto paintedWhole = [this] {
         Painter fresh{renderer};
