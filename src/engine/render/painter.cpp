@@ -239,11 +239,7 @@ void Painter::ForgetDevice() {
 bool Painter::PaintWholeInto(const platform::Texture* picture) {
     if (_atlasEmptied || !_picture) return false;
     if (picture && picture->Size() != _picture->Size()) return false;
-    if (picture) {
-        _renderer.DrawInto(*picture);
-    } else {
-        _renderer.DrawIntoWindow();
-    }
+    DrawInto(picture);
     _renderer.Fill({0, 0, _picture->Size().width, _picture->Size().height}, _background);
     _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices);
     _renderer.DrawInto(*_picture);
@@ -309,12 +305,16 @@ void Painter::BeginWhole() {
     if (std::exchange(_isBegun, true)) return;
     _isInWindow = _mayUseWindow;
     _isPictureStale = _isInWindow;
-    if (_isInWindow) {
-        _renderer.DrawIntoWindow();
-    } else {
-        _renderer.DrawInto(*_picture);
-    }
+    DrawInto(_isInWindow ? nullptr : &*_picture);
     FillWhole();
+}
+
+void Painter::DrawInto(const platform::Texture* picture) {
+    if (picture) {
+        _renderer.DrawInto(*picture);
+    } else {
+        _renderer.DrawIntoWindow();
+    }
 }
 
 void Painter::FillWhole() {

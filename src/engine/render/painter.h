@@ -115,6 +115,8 @@ private:
     void PaintAreas();
     /// Chooses where a frame that is painted whole goes, and fills it with the background.
     void BeginWhole();
+    /// What follows draws into the picture, or with none into the window.
+    void DrawInto(const platform::Texture* picture);
     void FillWhole();
 
     platform::Renderer& _renderer;

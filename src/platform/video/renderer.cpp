@@ -115,20 +115,19 @@ void Renderer::DrawQuads(const Texture& texture, std::span<const Vertex> vertice
 
 Bitmap Renderer::ReadPixels(const Texture& picture) {
     DrawInto(picture);
-    Bitmap pixels(picture.Size());
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Data(),
-                             pixels.Pitch()) != 0) {
-        ThrowSdlError("cannot read the picture back");
-    }
-    return pixels;
+    return ReadTarget(picture.Size(), "cannot read the picture back");
 }
 
 Bitmap Renderer::ReadWindow() {
     DrawIntoWindow();
-    Bitmap pixels(OutputSize());
+    return ReadTarget(OutputSize(), "cannot read the window back");
+}
+
+Bitmap Renderer::ReadTarget(PixelSize size, std::string_view failure) {
+    Bitmap pixels(size);
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Data(),
                              pixels.Pitch()) != 0) {
-        ThrowSdlError("cannot read the window back");
+        ThrowSdlError(failure);
     }
     return pixels;
 }
@@ -136,10 +135,9 @@ Bitmap Renderer::ReadWindow() {
 void Renderer::Present(const Texture* picture, bool verticalSync) {
     SDL_Renderer* renderer = _renderer.get();
     if (picture) {
+        DrawIntoWindow();
         const Letterbox box(_logicalSize, OutputSize());
         const SDL_Rect shown{box.left, box.top, box.size.width, box.size.height};
-        SDL_RenderSetViewport(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
         SetColor(renderer, BAR_COLOR);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, picture->_texture.get(), nullptr, &shown);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/video/bitmap.h"
@@ -93,6 +94,8 @@ private:
     Texture NewTexture(PixelSize size, int access, int blending, int scaling);
     /// The window's size in device pixels. What follows draws into the window.
     PixelSize OutputSize();
+    /// What the target that is drawn into holds, at its size.
+    Bitmap ReadTarget(PixelSize size, std::string_view failure);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     PixelSize _logicalSize;
