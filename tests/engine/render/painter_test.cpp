@@ -49,6 +49,14 @@ protected:
         return PaintOnce();
     }
 
+    /// The list as a painter with nothing kept paints it, once or, at rest, twice.
+    Bitmap PaintedAfresh(bool atRest = false) {
+        Painter fresh{renderer};
+        fresh.Paint(Composition(list));
+        if (atRest) fresh.Paint(Composition(list));
+        return renderer.ReadPixels(*fresh.Picture());
+    }
+
     void Clear() { list.Reset({SIDE, SIDE}); }
 
     Typeface typeface;
@@ -167,12 +175,6 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {
 }
 
 TEST_F(PainterTest, AQuadPaintedAgainLooksAsIfPaintedAfresh) {
-    const auto paintedAfresh = [this] {
-        Painter fresh{renderer};
-        fresh.Paint(Composition(list));
-        fresh.Paint(Composition(list));
-        return renderer.ReadPixels(*fresh.Picture());
-    };
     // Each flag takes the place of the last in memory, which must not make it taken for that.
     std::optional<Sprite> flagPlace;
     SpritePtr flag;
@@ -196,23 +198,18 @@ TEST_F(PainterTest, AQuadPaintedAgainLooksAsIfPaintedAfresh) {
     raiseFlag("#f00");
     build({SIDE, SIDE});
     PaintAtRest();
-    EXPECT_EQ(PaintOnce(), paintedAfresh()) << "at rest";
+    EXPECT_EQ(PaintOnce(), PaintedAfresh(true)) << "at rest";
 
     raiseFlag("#0f0");
     build({SIDE, SIDE});
-    EXPECT_EQ(PaintOnce(), paintedAfresh()) << "with a new sprite";
+    EXPECT_EQ(PaintOnce(), PaintedAfresh(true)) << "with a new sprite";
 
     build({SIDE / 2, SIDE / 2});
-    EXPECT_EQ(PaintAtRest(), paintedAfresh()) << "in a larger window";
+    EXPECT_EQ(PaintAtRest(), PaintedAfresh(true)) << "in a larger window";
 }
 
 TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIsAsIfWhole) {
     // Fills, which are laid alike whether at rest or not, so that a fresh painter paints the same.
-    const auto paintedWhole = [this] {
-        Painter fresh{renderer};
-        fresh.Paint(Composition(list));
-        return renderer.ReadPixels(*fresh.Picture());
-    };
     const auto paintedArea = [this] {
         int pixels = 0;
         for (const platform::PixelRect& area : painter.PaintedAreas()) {
@@ -248,7 +245,7 @@ TEST_F(PainterTest, OnlyWhereQuadsCameWentOrChangedIsPaintedAgainAndThePictureIs
           Step{"swapped", {64.5f, 60}, true, false}, Step{"back", {64.5f, 60}, false, true}}) {
         build(moved, swapped, withLast);
         const Bitmap composed = PaintOnce();
-        EXPECT_EQ(composed, paintedWhole()) << what;
+        EXPECT_EQ(composed, PaintedAfresh()) << what;
         EXPECT_GT(paintedArea(), 0) << what;
         EXPECT_LT(paintedArea(), SIDE * SIDE / 4) << what;
     }
@@ -275,10 +272,7 @@ TEST_F(PainterTest, ManyChangesArePaintedAgainAsOneAreaOrAsTheWholePicture) {
         PaintAtRest();
         build(step, 0.5f);
         const Bitmap composed = PaintOnce();
-
-        Painter fresh{renderer};
-        fresh.Paint(Composition(list));
-        EXPECT_EQ(composed, renderer.ReadPixels(*fresh.Picture())) << what;
+        EXPECT_EQ(composed, PaintedAfresh()) << what;
         ASSERT_EQ(painter.PaintedAreas().size(), 1u) << what;
         const platform::PixelRect area = painter.PaintedAreas().front();
         if (isWhole) {
@@ -291,11 +285,6 @@ TEST_F(PainterTest, ManyChangesArePaintedAgainAsOneAreaOrAsTheWholePicture) {
 }
 
 TEST_F(PainterTest, AFramePaintedWholeGoesToTheWindowAndThePictureCatchesUpWhenNextUsed) {
-    const auto paintedWhole = [this] {
-        Painter fresh{renderer};
-        fresh.Paint(Composition(list));
-        return renderer.ReadPixels(*fresh.Picture());
-    };
     const auto build = [&](Color background, float x) {
         Clear();
         list.AddSolid({}, {{0, 0}, {SIDE, SIDE}}, background);
@@ -306,14 +295,14 @@ TEST_F(PainterTest, AFramePaintedWholeGoesToTheWindowAndThePictureCatchesUpWhenN
     painter.Paint(Composition(list), true);
     ASSERT_TRUE(painter.IsInWindow()) << "the first frame is painted whole";
     // Edges on whole pixels, which the device fills alike in a window and in a picture.
-    EXPECT_EQ(renderer.ReadWindow(), paintedWhole());
+    EXPECT_EQ(renderer.ReadWindow(), PaintedAfresh());
 
     build(Color::Rgb(0x203040), 60);
-    EXPECT_EQ(PaintOnce(), paintedWhole()) << "a small change, in a picture that was left behind";
+    EXPECT_EQ(PaintOnce(), PaintedAfresh()) << "a small change, in a picture that was left behind";
     EXPECT_FALSE(painter.IsInWindow());
 
     build(Color::Rgb(0x405060), 60);
-    EXPECT_EQ(PaintOnce(), paintedWhole()) << "a new background, with no leave to use the window";
+    EXPECT_EQ(PaintOnce(), PaintedAfresh()) << "a new background, with no leave to use the window";
     EXPECT_FALSE(painter.IsInWindow());
 }
 
