@@ -203,8 +203,11 @@ void Painter::Paint(const Composition& list, bool mayUseWindow) {
     std::swap(_parts, _lastParts);
     _parts.clear();
     _partsResumeAt = 0;
+    _partsUnfound = 0;
 
     for (const Composition::Part& part : list.Parts()) {
+        // An empty list paints nothing, and is left out of those that the next frame looks for.
+        if (part.quads == 0) continue;
         const std::size_t first = _painted.size();
         if (!Repaint(part)) {
             for (const Quad& quad : part.list->Quads()) {
@@ -331,12 +334,14 @@ bool Painter::Repaint(const Composition::Part& part) {
         if (last.part != part) continue;
 
         _partsResumeAt = place + 1;
+        _partsUnfound = 0;
         const auto from = _lastPainted.begin() + static_cast<std::ptrdiff_t>(last.firstPainted);
         const std::span<Painted> painted(from, part.quads);
         // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
         if (!std::ranges::all_of(painted, [this](const Painted& each) {
                 return each.isAtRest && each.generation == _generation;
             })) {
+            _resumeAt = std::max(_resumeAt, last.firstPainted);
             return false;
         }
         for (Painted& each : painted) {
@@ -345,6 +350,10 @@ bool Painter::Repaint(const Composition::Part& part) {
         _resumeAt = last.firstPainted + part.quads;
         return true;
     }
+    // A list drawn again most often stands where its last drawing stood, after the last one found
+    // and those not found since, so its quads are looked for from there.
+    const std::size_t guess = _partsResumeAt + _partsUnfound++;
+    if (guess < _lastParts.size()) _resumeAt = std::max(_resumeAt, _lastParts[guess].firstPainted);
     return false;
 }
 

@@ -141,6 +141,8 @@ private:
     std::vector<PaintedPart> _parts;
     std::vector<PaintedPart> _lastParts;
     std::size_t _partsResumeAt = 0;
+    /// How many of this frame's lists were not found since the last that was.
+    std::size_t _partsUnfound = 0;
 
     std::optional<platform::Texture> _picture;
     platform::Pixel _background;
