@@ -195,7 +195,7 @@ void Painter::Paint(const Composition& list, bool mayUseWindow) {
     _placements.Reset(list.QuadCount());
     _isSettled = true;
     std::swap(_vertices, _lastVertices);
-    _vertices.clear();
+    _vertices.Clear();
     _flushed = 0;
     std::swap(_painted, _lastPainted);
     _painted.clear();
@@ -244,7 +244,7 @@ bool Painter::PaintWholeInto(const platform::Texture* picture) {
     if (picture && picture->Size() != _picture->Size()) return false;
     DrawInto(picture);
     _renderer.Fill({0, 0, _picture->Size().width, _picture->Size().height}, _background);
-    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices);
+    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices.All());
     _renderer.DrawInto(*_picture);
     return true;
 }
@@ -291,15 +291,14 @@ void Painter::FindChangedAreas(platform::PixelSize size) {
 void Painter::PaintAreas() {
     const platform::Texture& atlas = _rasters.CurrentAtlas().Texture();
     for (const PixelRect& area : _areas) {
-        _batch.clear();
+        _batch.Clear();
         for (const Painted& painted : _painted) {
             if (!Overlap(painted.bounds, area)) continue;
-            const auto from = _vertices.begin() + painted.firstVertex;
-            _batch.insert(_batch.end(), from, from + painted.vertexCount);
+            _batch.Append(_vertices.Of(painted.firstVertex, painted.vertexCount));
         }
         _renderer.Clip(&area);
         if (!_isCovered) _renderer.Fill(area, _background);
-        _renderer.DrawQuads(atlas, _batch);
+        _renderer.DrawQuads(atlas, _batch.All());
     }
     _renderer.Clip(nullptr);
 }
@@ -378,15 +377,14 @@ void Painter::Keep(Painted& last) {
     Painted& painted = _painted.emplace_back(last);
     painted.isKept = true;
     painted.isReused = false;
-    painted.firstVertex = static_cast<std::uint32_t>(_vertices.size());
-    const auto from = _lastVertices.begin() + last.firstVertex;
-    _vertices.insert(_vertices.end(), from, from + last.vertexCount);
-    if (last.placement) _placements.Insert(*last.placement);
+    painted.firstVertex = static_cast<std::uint32_t>(_vertices.Size());
+    _vertices.Append(_lastVertices.Of(last.firstVertex, last.vertexCount));
+    if (last.isPlaced) _placements.Insert(last.placement);
 }
 
 void Painter::PaintAnew(const Quad& quad, const Transform& toDevice) {
     _painted.push_back({.quad = quad, .spriteId = SpriteIdOf(quad)});
-    const std::size_t first = _vertices.size();
+    const std::size_t first = _vertices.Size();
     switch (quad.kind) {
         case Quad::Kind::Fill: PaintFill(quad, toDevice); break;
         case Quad::Kind::Sprite: PaintSprite(quad, toDevice); break;
@@ -397,8 +395,8 @@ void Painter::PaintAnew(const Quad& quad, const Transform& toDevice) {
     Painted& painted = _painted.back();
     painted.generation = _generation;
     painted.firstVertex = static_cast<std::uint32_t>(first);
-    painted.vertexCount = static_cast<std::uint32_t>(_vertices.size() - first);
-    painted.bounds = BoundsOf(std::span(_vertices).subspan(first), _picture->Size());
+    painted.vertexCount = static_cast<std::uint32_t>(_vertices.Size() - first);
+    painted.bounds = BoundsOf(_vertices.From(first), _picture->Size());
 }
 
 Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
@@ -414,6 +412,7 @@ Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
     const bool isAtRest = _lastPlacements.Contains(hash);
     _isSettled = _isSettled && isAtRest;
     _painted.back().placement = hash;
+    _painted.back().isPlaced = true;
     _painted.back().isAtRest = isAtRest;
     return isAtRest ? Fit::Exact : Fit::Near;
 }
@@ -494,13 +493,13 @@ void Painter::Emit(const Shape& shape, const Rect& part, const Rect& area, platf
     const Vec2 texel = 1.0f / Vec2(atlas.width, atlas.height);
     const auto corner = [&](Vec2 fraction, Vec2 source, platform::Pixel color) {
         const Vec2 point = shape.Point(fraction);
-        _vertices.push_back({point.x, point.y, color, source.x * texel.x, source.y * texel.y});
+        return platform::Vertex{point.x, point.y, color, source.x * texel.x, source.y * texel.y};
     };
     // The atlas runs downwards, so the bottom of the quad shows the end of the area.
-    corner(part.min, {area.min.x, area.max.y}, bottom);
-    corner({part.max.x, part.min.y}, area.max, bottom);
-    corner(part.max, {area.max.x, area.min.y}, top);
-    corner({part.min.x, part.max.y}, area.min, top);
+    _vertices.Append(std::array{corner(part.min, {area.min.x, area.max.y}, bottom),
+                                corner({part.max.x, part.min.y}, area.max, bottom),
+                                corner(part.max, {area.max.x, area.min.y}, top),
+                                corner({part.min.x, part.max.y}, area.min, top)});
 }
 
 void Painter::Feather(const Shape& shape, const Rect& part) {
@@ -511,19 +510,19 @@ void Painter::Feather(const Shape& shape, const Rect& part) {
     const std::array outward{-up, right, up, -right};
     const std::array isAtRim{part.min.y == 0, part.max.x == 1, part.max.y == 1, part.min.x == 0};
 
-    const std::size_t quad = _vertices.size() - 4;
+    const std::size_t quad = _vertices.Size() - 4;
     for (std::size_t side = 0; side < 4; ++side) {
         if (!isAtRim[side]) continue;
-        const platform::Vertex from = _vertices[quad + side];
-        const platform::Vertex to = _vertices[quad + (side + 1) % 4];
-        _vertices.insert(_vertices.end(),
-                         {from, to, FadedOut(to, outward[side]), FadedOut(from, outward[side])});
+        const platform::Vertex from = _vertices.Of(quad + side, 1).front();
+        const platform::Vertex to = _vertices.Of(quad + (side + 1) % 4, 1).front();
+        _vertices.Append(
+            std::array{from, to, FadedOut(to, outward[side]), FadedOut(from, outward[side])});
     }
 }
 
 void Painter::Flush() {
-    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), std::span(_vertices).subspan(_flushed));
-    _flushed = _vertices.size();
+    _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices.All().subspan(_flushed));
+    _flushed = _vertices.Size();
 }
 
 }  // namespace engine

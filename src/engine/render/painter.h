@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/composition.h"
@@ -64,21 +66,52 @@ private:
     /// A parallelogram of device pixels: the image of the unit square.
     using Shape = Transform;
 
-    /// What painting a quad gave, kept for one frame.
+    /// A frame's vertices, which come a few at a time, a quad's. A vector appends so few at the
+    /// cost of a general insert; this appends them at the cost of a copy.
+    class Vertices {
+    public:
+        std::size_t Size() const { return _size; }
+        std::span<const platform::Vertex> All() const { return {_storage.data(), _size}; }
+        std::span<const platform::Vertex> From(std::size_t first) const {
+            return All().subspan(first);
+        }
+        std::span<const platform::Vertex> Of(std::size_t first, std::size_t count) const {
+            return All().subspan(first, count);
+        }
+        /// Keeps the memory.
+        void Clear() { _size = 0; }
+        void Append(std::span<const platform::Vertex> vertices) {
+            if (_storage.size() - _size < vertices.size()) {
+                _storage.resize(std::max(2 * _storage.size(), _size + vertices.size()));
+            }
+            std::ranges::copy(vertices, _storage.begin() + static_cast<std::ptrdiff_t>(_size));
+            _size += vertices.size();
+        }
+
+    private:
+        /// Of which the first `_size` are the frame's.
+        std::vector<platform::Vertex> _storage;
+        std::size_t _size = 0;
+    };
+
+    /// What painting a quad gave, kept for one frame. Every frame copies most of them, so the
+    /// fields are ordered to leave no gaps.
     struct Painted {
         Quad quad;
         /// The sprite's, since another sprite may come to have the same address.
         std::uint32_t spriteId = 0;
-        std::optional<std::uint64_t> placement;
+        std::uint32_t firstVertex = 0;
+        /// Where and how large it was drawn, if `isPlaced`: what tells a quad at rest.
+        std::uint64_t placement = 0;
+        /// `_generation` as its vertices were emitted.
+        std::uint64_t generation = 0;
+        std::uint32_t vertexCount = 0;
+        bool isPlaced = false;
         bool isAtRest = true;
         /// Whether it was painted before as it is, and its pixels were left alone.
         bool isKept = false;
         /// Whether the next frame kept it.
         bool isReused = false;
-        /// `_generation` as its vertices were emitted.
-        std::uint64_t generation = 0;
-        std::uint32_t firstVertex = 0;
-        std::uint32_t vertexCount = 0;
         /// What its vertices cover, in device pixels.
         platform::PixelRect bounds;
     };
@@ -122,7 +155,7 @@ private:
     platform::Renderer& _renderer;
     RasterCache _rasters;
     /// The whole frame's, of which those from `_flushed` on are not yet drawn.
-    std::vector<platform::Vertex> _vertices;
+    Vertices _vertices;
     std::size_t _flushed = 0;
     HashSet _placements;
     HashSet _lastPlacements;
@@ -135,7 +168,7 @@ private:
     /// which mostly keeps, so the last frame's are searched from just after the last one found.
     std::vector<Painted> _painted;
     std::vector<Painted> _lastPainted;
-    std::vector<platform::Vertex> _lastVertices;
+    Vertices _lastVertices;
     std::size_t _resumeAt = 0;
     /// The same for the lists that the quads came in.
     std::vector<PaintedPart> _parts;
@@ -161,7 +194,7 @@ private:
     /// Whether the atlas was emptied during this frame.
     bool _atlasEmptied = false;
     std::vector<platform::PixelRect> _areas;
-    std::vector<platform::Vertex> _batch;
+    Vertices _batch;
 };
 
 }  // namespace engine
