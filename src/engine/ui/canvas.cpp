@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <span>
+#include <typeinfo>
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -27,41 +28,6 @@ void ForShownChildren(const SceneObject& object, Visit visit) {
         const SceneObject& child = object.Child(i);
         if (child.IsActiveInHierarchy() && !child.Get<Canvas>()) visit(object.Child(i));
     }
-}
-
-/// Draws the object and all below it, unless it is not the root and has a canvas of its own. Each
-/// component is cast once, for the casts are most of what the walk costs. The object's items are
-/// kept at the end of `items` meanwhile. Gives whether any of what it drew moves with time alone.
-bool DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list,
-              std::vector<CanvasItem*>& items) {
-    const std::size_t first = items.size();
-    for (const auto& component : object.Components()) {
-        if (auto* item = dynamic_cast<CanvasItem*>(component.get())) {
-            if (component->IsEnabled()) items.push_back(item);
-        } else if (!isRoot && dynamic_cast<const Canvas*>(component.get())) {
-            items.resize(first);
-            return false;
-        }
-    }
-    const std::span<CanvasItem* const> own(items.begin() + first, items.end());
-    for (const CanvasItem* item : own) {
-        item->Restyle(look);
-    }
-    bool moves = false;
-    if (look.tint.a > 0) {
-        for (CanvasItem* item : own) {
-            item->DrawInCanvas(list, look);
-            moves = moves || item->Moves();
-        }
-    }
-    items.resize(first);
-    if (look.tint.a <= 0) return moves;
-
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        const SceneObject& child = object.Child(i);
-        if (child.IsActiveInHierarchy()) moves = DrawTree(child, false, look, list, items) || moves;
-    }
-    return moves;
 }
 
 void HitTree(SceneObject& object, Vec2 screen, std::vector<Ref<SceneObject>>& hits) {
@@ -117,7 +83,52 @@ void Canvas::SetCamera(Camera* camera) {
 }
 
 void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {
-    _isMoving = DrawTree(Owner(), true, {}, list, _items);
+    _isMoving = DrawTree(Owner(), true, {}, list);
+}
+
+const Canvas::KnownType& Canvas::TypeOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const KnownType& known : _knownTypes) {
+        if (known.type == type) return known;
+    }
+    _knownTypes.push_back({.type = type,
+                           .isItem = dynamic_cast<const CanvasItem*>(&component) != nullptr,
+                           .isCanvas = dynamic_cast<const Canvas*>(&component) != nullptr});
+    return _knownTypes.back();
+}
+
+bool Canvas::DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list) {
+    const std::size_t first = _items.size();
+    for (const auto& component : object.Components()) {
+        const KnownType& type = TypeOf(*component);
+        if (type.isItem) {
+            if (component->IsEnabled()) {
+                _items.push_back(dynamic_cast<CanvasItem*>(component.get()));
+            }
+        } else if (!isRoot && type.isCanvas) {
+            _items.resize(first);
+            return false;
+        }
+    }
+    const std::span<CanvasItem* const> own(_items.begin() + first, _items.end());
+    for (const CanvasItem* item : own) {
+        item->Restyle(look);
+    }
+    bool moves = false;
+    if (look.tint.a > 0) {
+        for (CanvasItem* item : own) {
+            item->DrawInCanvas(list, look);
+            moves = moves || item->Moves();
+        }
+    }
+    _items.resize(first);
+    if (look.tint.a <= 0) return moves;
+
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (child.IsActiveInHierarchy()) moves = DrawTree(child, false, look, list) || moves;
+    }
+    return moves;
 }
 
 void MarkCanvasOf(const SceneObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 class Camera;
 class CanvasItem;
+struct Look;
 
 /// The root of a piece of interface: a rectangle that covers the screen. It draws the objects
 /// below it in scene order, but for those under a canvas of their own.
@@ -49,11 +51,27 @@ protected:
     void Draw(DrawList& list, const Transform& worldToScreen) override;
 
 private:
+    /// What a walk of the tree learnt of a type of component.
+    struct KnownType {
+        const std::type_info* type = nullptr;
+        bool isItem = false;
+        bool isCanvas = false;
+    };
+
     void CoverScreen();
+    /// Draws the object and all below it, unless it is not the root and has a canvas of its own.
+    /// The object's items are kept at the end of `_items` meanwhile. Gives whether any of what it
+    /// drew moves with time alone.
+    bool DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list);
+    /// A cast costs more than all else that the walk does with a component, and its answer
+    /// depends on the component's type alone, so each type is cast once.
+    const KnownType& TypeOf(const Component& component);
 
     Ref<Camera> _camera;
     /// Room for the items that a walk of the tree has in hand, kept from one frame to the next.
     std::vector<CanvasItem*> _items;
+    /// Few types of component meet in a canvas, so a list is searched fastest.
+    std::vector<KnownType> _knownTypes;
     /// Whether something that it drew last changes with time alone.
     bool _isMoving = false;
 };
