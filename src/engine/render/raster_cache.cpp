@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/render/sprite.h"
 #include "engine/render/typeface.h"
@@ -22,6 +23,8 @@ constexpr float MAX_FONT_PIXELS = 512;
 /// How a raster's size may compare with the size shown, while that is changing.
 constexpr float NEAR_MIN = 0.92f;
 constexpr float NEAR_MAX = 1.7f;
+/// Well beyond the rounding of a float, so that what fails the range widened by it is out of it.
+constexpr float NEAR_LOOSENESS = 0.99f;
 /// A new raster for something that changes lies in the middle of that range.
 constexpr float NEAR_HEADROOM = 1.25f;
 /// Smaller things that change share one raster: a pop-in passes them in a frame or two.
@@ -88,9 +91,16 @@ const RasterCache::Raster* RasterCache::Find(Source source, Vec2 size, Fit fit) 
 
     const Raster* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
+    // Most rasters are far from the size, and a looser test without divisions passes them by.
+    const Vec2 least = size * (NEAR_MIN * NEAR_LOOSENESS);
+    const Vec2 most = size * (NEAR_MAX / NEAR_LOOSENESS);
     for (const Raster& raster : rasters->second) {
         if (raster.size == size) return &raster;
         if (fit == Fit::Exact) continue;
+        if (glm::any(glm::lessThan(raster.size, least)) ||
+            glm::any(glm::greaterThan(raster.size, most))) {
+            continue;
+        }
         const Vec2 ratio = raster.size / size;
         const float distance = Longer(glm::abs(ratio - 1.0f));
         const bool isNear = std::min(ratio.x, ratio.y) >= NEAR_MIN && Longer(ratio) <= NEAR_MAX;
