@@ -361,7 +361,11 @@ bool Painter::Repaint(const Quad& quad) {
     const std::size_t end = std::min(_lastPainted.size(), _resumeAt + LOOK_AHEAD);
     for (std::size_t place = _resumeAt; place < end; ++place) {
         Painted& last = _lastPainted[place];
-        if (last.quad != quad || last.spriteId != spriteId) continue;
+        // Most of those looked at have moved, which their origins tell soonest.
+        if (last.quad.transform.origin != quad.transform.origin || last.quad != quad ||
+            last.spriteId != spriteId) {
+            continue;
+        }
 
         _resumeAt = place + 1;
         // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
