@@ -50,7 +50,7 @@ Composition::Composition(const DrawList& whole) : _screenSize(whole.ScreenSize()
 
 void Composition::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
-    _background = {0, 0, 0, 255};
+    _background = DrawList::DEFAULT_BACKGROUND;
     _parts.clear();
     _isCovered = false;
 }

@@ -63,7 +63,7 @@ public:
 
 private:
     Vec2 _screenSize;
-    platform::Pixel _background{0, 0, 0, 255};
+    platform::Pixel _background = DrawList::DEFAULT_BACKGROUND;
     std::vector<Part> _parts;
     std::vector<Part> _merged;  ///< Room for `Insert`.
     bool _isCovered = false;

@@ -12,8 +12,6 @@ using Kind = DrawList::Quad::Kind;
 
 /// Beyond this a float no longer tells pixels apart.
 constexpr float MAX_EXTENT = 1e7f;
-/// The background of a list that sets none.
-constexpr platform::Pixel BLACK{0, 0, 0, 255};
 
 std::uint8_t ToByte(float channel) {
     const int halfSteps = channel > 0 ? static_cast<int>(std::min(channel, 1.0f) * 510) : 0;
@@ -30,7 +28,7 @@ DrawList::DrawList(Vec2 screenSize) : _screenSize(screenSize) {}
 
 void DrawList::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
-    _background = BLACK;
+    _background = DEFAULT_BACKGROUND;
     _quads.clear();
     _sprites.clear();
     _coversBelow = false;

@@ -35,6 +35,9 @@ public:
         bool operator==(const Quad&) const = default;
     };
 
+    /// What a list shows under its quads until it is given a background.
+    static constexpr platform::Pixel DEFAULT_BACKGROUND{0, 0, 0, 255};
+
     explicit DrawList(Vec2 screenSize = {});
 
     /// Empties the list and keeps its memory.
@@ -77,7 +80,7 @@ private:
     void AddPicture(const SpritePtr& sprite, Quad quad);
 
     Vec2 _screenSize;
-    platform::Pixel _background{0, 0, 0, 255};
+    platform::Pixel _background = DEFAULT_BACKGROUND;
     // Most lists are one splash's quad of one sprite, drawn again on every frame while it moves:
     // those touch no memory but the list's own.
     SmallVector<Quad> _quads;
