@@ -400,7 +400,7 @@ void Painter::PaintAnew(const Quad& quad, const Transform& toDevice) {
     painted.generation = _generation;
     painted.firstVertex = static_cast<std::uint32_t>(first);
     painted.vertexCount = static_cast<std::uint32_t>(_vertices.Size() - first);
-    painted.bounds = BoundsOf(_vertices.From(first), _picture->Size());
+    painted.bounds = BoundsOf(_vertices.All().subspan(first), _picture->Size());
 }
 
 Fit Painter::TrackMotion(const Quad& quad, const Transform& toDevice) {
@@ -514,11 +514,13 @@ void Painter::Feather(const Shape& shape, const Rect& part) {
     const std::array outward{-up, right, up, -right};
     const std::array isAtRim{part.min.y == 0, part.max.x == 1, part.max.y == 1, part.min.x == 0};
 
-    const std::size_t quad = _vertices.Size() - 4;
+    // A copy, for appending may move the vertices.
+    std::array<platform::Vertex, 4> corners;
+    std::ranges::copy(_vertices.Of(_vertices.Size() - 4, 4), corners.begin());
     for (std::size_t side = 0; side < 4; ++side) {
         if (!isAtRim[side]) continue;
-        const platform::Vertex from = _vertices.Of(quad + side, 1).front();
-        const platform::Vertex to = _vertices.Of(quad + (side + 1) % 4, 1).front();
+        const platform::Vertex& from = corners[side];
+        const platform::Vertex& to = corners[(side + 1) % 4];
         _vertices.Append(
             std::array{from, to, FadedOut(to, outward[side]), FadedOut(from, outward[side])});
     }

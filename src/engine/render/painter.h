@@ -72,9 +72,6 @@ private:
     public:
         std::size_t Size() const { return _size; }
         std::span<const platform::Vertex> All() const { return {_storage.data(), _size}; }
-        std::span<const platform::Vertex> From(std::size_t first) const {
-            return All().subspan(first);
-        }
         std::span<const platform::Vertex> Of(std::size_t first, std::size_t count) const {
             return All().subspan(first, count);
         }
