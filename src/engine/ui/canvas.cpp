@@ -86,7 +86,7 @@ void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {
     _isMoving = DrawTree(Owner(), true, {}, list);
 }
 
-const Canvas::KnownType& Canvas::TypeOf(const Component& component) {
+Canvas::KnownType Canvas::TypeOf(const Component& component) {
     const std::type_info* type = &typeid(component);
     for (const KnownType& known : _knownTypes) {
         if (known.type == type) return known;
@@ -100,7 +100,7 @@ const Canvas::KnownType& Canvas::TypeOf(const Component& component) {
 bool Canvas::DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list) {
     const std::size_t first = _items.size();
     for (const auto& component : object.Components()) {
-        const KnownType& type = TypeOf(*component);
+        const KnownType type = TypeOf(*component);
         if (type.isItem) {
             if (component->IsEnabled()) {
                 _items.push_back(dynamic_cast<CanvasItem*>(component.get()));

@@ -64,8 +64,9 @@ private:
     /// drew moves with time alone.
     bool DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list);
     /// A cast costs more than all else that the walk does with a component, and its answer
-    /// depends on the component's type alone, so each type is cast once.
-    const KnownType& TypeOf(const Component& component);
+    /// depends on the component's type alone, so each type is cast once. A copy, since learning
+    /// another type may move those known.
+    KnownType TypeOf(const Component& component);
 
     Ref<Camera> _camera;
     /// Room for the items that a walk of the tree has in hand, kept from one frame to the next.
