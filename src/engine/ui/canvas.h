@@ -63,9 +63,10 @@ private:
     /// The object's items are kept at the end of `_items` meanwhile. Gives whether any of what it
     /// drew moves with time alone.
     bool DrawTree(const SceneObject& object, bool isRoot, Look look, DrawList& list);
-    /// A cast costs more than all else that the walk does with a component, and its answer
-    /// depends on the component's type alone, so each type is cast once. A copy, since learning
-    /// another type may move those known.
+    /// A cast costs more than all else that the walk does with a component, and whether one is an
+    /// item or a canvas depends on its type alone, so that is learnt once for each type: only an
+    /// item is still cast in each walk, to reach it. A copy, since learning another type may move
+    /// those known.
     KnownType TypeOf(const Component& component);
 
     Ref<Camera> _camera;
