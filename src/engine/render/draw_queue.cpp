@@ -458,6 +458,16 @@ void DrawQueue::DrawWhole(DrawList& list) {
     DrawPasses(ReadPasses(), WholeOrder(), draw, clear);
 }
 
+void DrawQueue::VisitWhole(const std::function<void(const Camera&)>& clear,
+                           const std::function<void(Drawable&, const Camera*)>& draw) {
+    DrawPasses(
+        ReadPasses(), WholeOrder(),
+        [&](Drawable& drawable, const Pass* pass) {
+            draw(drawable, pass ? pass->camera : nullptr);
+        },
+        [&](const Pass& pass) { clear(*pass.camera); });
+}
+
 std::vector<DrawQueue::Entry> DrawQueue::WholeOrder() const {
     std::vector<Entry> entries;
     for (const Entry& entry : _entries) {

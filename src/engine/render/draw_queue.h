@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     /// Appends the same by drawing every camera and drawable afresh, and changes nothing that the
     /// next frame reads: tests hold `Draw` to it.
     void DrawWhole(DrawList& list);
+    /// For tests that follow the drawing's order: calls `clear` with each camera that covers the
+    /// screen with its background, and `draw` with each drawable and the camera that draws it, null
+    /// for an overlay, in the order in which `DrawWhole` paints them.
+    void VisitWhole(const std::function<void(const Camera&)>& clear,
+                    const std::function<void(Drawable&, const Camera*)>& draw);
+
+    /// Every camera, in order of depth as of the last `Draw`. One destroyed since tests as absent.
+    const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
 
 private:
     friend class Drawable;
