@@ -50,8 +50,7 @@ float Canvas::ScaleFactor() {
 }
 
 void Canvas::CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const {
-    const bool shown = IsActiveAndEnabled() && (!_camera || _camera->IsActiveAndEnabled());
-    if (shown && catchesTouches) HitTree(Owner(), screen, hits);
+    HitTree(Owner(), screen, hits);
 }
 
 void Canvas::OnAttach() {

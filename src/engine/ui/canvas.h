@@ -16,6 +16,12 @@ struct Look;
 /// The root of a piece of interface: a rectangle that covers the screen. It draws the objects
 /// below it in scene order, but for those under a canvas of their own.
 ///
+/// A touch goes to the frontmost of the things that catch touches at its point, in the order in
+/// which a whole draw paints them: camera by camera in order of depth, stacked cameras after their
+/// base, and within a camera by the drawables' own rank. What catches touches without drawing (a
+/// faded group, a transparent graphic) counts as drawn at its place; what a later camera's clear
+/// covers, and a canvas whose camera draws no pass, is not shown and catches nothing.
+///
 /// In every canvas, with a camera or without, a world position is a screen pixel, and a local unit
 /// is a pixel of the reference size, scaled to fit the screen. It is fitted whenever it is enabled,
 /// so its parents should not move or scale meanwhile.
@@ -37,7 +43,8 @@ public:
     void SetCamera(Camera* camera);
     bool IsOverlay() const { return !_camera; }
 
-    /// Appends the objects that catch a touch at the point, back to front.
+    /// Appends the objects that catch a touch at the point, back to front, as if it were shown and
+    /// caught touches: whether it does is the pointer's to know.
     void CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const;
 
 protected:
