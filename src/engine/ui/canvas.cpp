@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/anchored_rect.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_item.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointers.h"
@@ -28,6 +29,18 @@ void ForShownChildren(const SceneObject& object, Visit visit) {
         const SceneObject& child = object.Child(i);
         if (child.IsActiveInHierarchy() && !child.Get<Canvas>()) visit(object.Child(i));
     }
+}
+
+/// What the groups above a canvas pass down to it, across the canvases that hold it.
+Look LookOfGroupsAbove(const SceneObject& root) {
+    Look look;
+    for (const SceneObject* each = root.Parent(); each; each = each->Parent()) {
+        for (const auto& component : each->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group && group->IsEnabled()) static_cast<const CanvasItem*>(group)->Restyle(look);
+        }
+    }
+    return look;
 }
 
 void HitTree(SceneObject& object, Vec2 screen, std::vector<Ref<SceneObject>>& hits) {
@@ -82,7 +95,7 @@ void Canvas::SetCamera(Camera* camera) {
 }
 
 void Canvas::Draw(DrawList& list, const Transform& /*worldToScreen*/) {
-    _isMoving = DrawTree(Owner(), true, {}, list);
+    _isMoving = DrawTree(Owner(), true, LookOfGroupsAbove(Owner()), list);
 }
 
 Canvas::KnownType Canvas::TypeOf(const Component& component) {
@@ -134,6 +147,13 @@ void MarkCanvasOf(const SceneObject& object) {
     if (Canvas* canvas = object.FindInParents<Canvas>()) canvas->MarkChanged();
 }
 
+void MarkCanvasesOfTree(SceneObject& object) {
+    MarkCanvasOf(object);
+    for (const Ref<Canvas>& canvas : object.FindAll<Canvas>(Inactive::Include)) {
+        canvas->MarkChanged();
+    }
+}
+
 void Canvas::CoverScreen() {
     const Vec2 screen = Screen::Get().Size();
     const SceneObject* parent = Owner().Parent();
@@ -149,7 +169,9 @@ float EffectiveOpacity(const SceneObject& object) {
     if (const auto* graphic = object.Get<Graphic>()) look.tint = graphic->GetColor();
     for (const SceneObject* each = &object; each; each = each->Parent()) {
         ForItems(*each, [&look](const CanvasItem& item) { item.Restyle(look); });
-        if (const auto* canvas = each->Get<Canvas>()) return canvas->IsEnabled() ? look.tint.a : 0;
+        if (const auto* canvas = each->Get<Canvas>()) {
+            return canvas->IsEnabled() ? look.tint.a * LookOfGroupsAbove(*each).tint.a : 0;
+        }
     }
     return 0;
 }

@@ -14,7 +14,8 @@ class CanvasItem;
 struct Look;
 
 /// The root of a piece of interface: a rectangle that covers the screen. It draws the objects
-/// below it in scene order, but for those under a canvas of their own.
+/// below it in scene order, but for those under a canvas of their own, starting from the look of
+/// the groups above it, in whatever canvas they stand.
 ///
 /// A touch goes to the frontmost of the things that catch touches at its point, in the order in
 /// which a whole draw paints them: camera by camera in order of depth, stacked cameras after their
@@ -27,6 +28,7 @@ struct Look;
 /// so its parents should not move or scale meanwhile.
 class Canvas : public Drawable {
     friend void MarkCanvasOf(const SceneObject& object);
+    friend void MarkCanvasesOfTree(SceneObject& object);
 
 public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
@@ -86,7 +88,8 @@ private:
 };
 
 /// How opaque an interface object is drawn: its own image's or label's alpha, under every group
-/// and button above it. 0 if it is in no canvas, or in one that is switched off.
+/// and button above it in its canvas and every group above that. 0 if it is in no canvas, or in
+/// one that is switched off.
 float EffectiveOpacity(const SceneObject& object);
 
 }  // namespace engine

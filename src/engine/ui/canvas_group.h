@@ -5,7 +5,13 @@
 
 namespace engine {
 
-/// Fades its object and all below it as one.
+/// Fades its object and all below it as one, and may let touches through all of it. It governs
+/// everything below it, nested canvases included: their drawing starts from its alpha, and a
+/// change of it marks each of them.
+///
+/// A touch goes to the frontmost of the things that catch touches at its point, in the order of
+/// a whole draw; what catches touches without drawing, as under a group that has faded away,
+/// counts as drawn at its place.
 class CanvasGroup : public Component, public CanvasItem {
 public:
     /// Has no bearing on touches: a group that has faded away still catches them.
@@ -13,14 +19,14 @@ public:
     void SetAlpha(float alpha) {
         if (alpha == _alpha) return;
         _alpha = alpha;
-        MarkCanvasOf(Owner());
+        MarkCanvasesOfTree(Owner());
     }
-    /// When off, touches pass through everything in the group.
+    /// When off, touches pass through everything in the group, nested canvases included.
     bool blocksTouches = true;
 
 protected:
-    void OnEnable() override { MarkCanvasOf(Owner()); }
-    void OnDisable() override { MarkCanvasOf(Owner()); }
+    void OnEnable() override { MarkCanvasesOfTree(Owner()); }
+    void OnDisable() override { MarkCanvasesOfTree(Owner()); }
     void Restyle(Look& look) const override { look.tint.a *= Clamp01(_alpha); }
     bool LetsTouchesThrough() const override { return !blocksTouches; }
 

@@ -35,5 +35,8 @@ protected:
 /// frame. Whatever changes how an item looks, where it is, whether it shows or where it lies in the
 /// order calls this.
 void MarkCanvasOf(const SceneObject& object);
+/// The same for what reaches past the canvases below the object, as a group does: marks its
+/// canvas and every canvas below it.
+void MarkCanvasesOfTree(SceneObject& object);
 
 }  // namespace engine

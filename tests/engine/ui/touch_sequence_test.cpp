@@ -2,11 +2,15 @@
 #include <map>
 #include <string>
 
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_queue.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointers.h"
+#include "platform/video/window.h"
 #include "support/interface_fixture.h"
 #include "support/pointer_oracle.h"
 
@@ -203,6 +207,123 @@ const TouchCase TOUCH_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TouchSequenceTest, testing::ValuesIn(TOUCH_CASES),
                          [](const testing::TestParamInfo<TouchCase>& info) {
+                             return info.param.name;
+                         });
+
+/// The same scenes drawn into an offscreen window, so that the picture is painted too.
+class NestedLookScene : public TouchScene {
+public:
+    NestedLookScene() {
+        window = platform::Window::OpenOffscreen({540, 960});
+        config.window = window.get();
+        Restart();
+    }
+    ~NestedLookScene() override { Quit(); }
+
+    /// An outer canvas with a group, and inside it a nested canvas that shows one solid image.
+    struct Nest {
+        SceneObject& outer;
+        CanvasGroup& group;
+        SceneObject& inner;
+        Image& image;
+    };
+    static Nest AddNest() {
+        SceneObject& outer = AddCanvas();
+        auto& group = outer.Add<CanvasGroup>();
+        SceneObject& inner = outer.AddChild("Inner");
+        inner.Add<Canvas>().SetSortingOrder(1);
+        return {outer, group, inner, AddCover(inner)};
+    }
+
+    std::unique_ptr<platform::Window> window;
+};
+
+struct LookCase {
+    std::string name;
+    /// Builds the scene and changes it, and gives the image whose opacity is checked.
+    std::function<Image&(NestedLookScene&)> play;
+    float opacity = 1;
+};
+
+void PrintTo(const LookCase& lookCase, std::ostream* out) {
+    *out << lookCase.name;
+}
+
+class NestedLookTest : public NestedLookScene, public testing::WithParamInterface<LookCase> {};
+
+TEST_P(NestedLookTest, AGroupsAlphaReachesTheCanvasesBelowIt) {
+    const Image& image = GetParam().play(*this);
+    RunFrames();
+    DrawList whole(Screen::Get().Size());
+    DrawQueue::Get().DrawWhole(whole);
+    EXPECT_TRUE(Display::Get().Picture() == whole) << "the frame is not what the whole scene draws";
+    const auto [composed, repainted] = Display::Get().ComposedAndWhole();
+    EXPECT_TRUE(composed == repainted) << "the picture is not what a repaint paints";
+
+    const float opacity = GetParam().opacity;
+    EXPECT_NEAR(EffectiveOpacity(image.Owner()), opacity, 1e-6f);
+    ASSERT_EQ(whole.Quads().size(), 1u);
+    EXPECT_NEAR(whole.Quads().front().color.a, opacity * 255, 1);
+}
+
+const LookCase LOOK_CASES[] = {
+    {"AsItIsBuilt",
+     [](NestedLookScene&) -> Image& {
+         const NestedLookScene::Nest nest = NestedLookScene::AddNest();
+         nest.group.SetAlpha(0.5f);
+         return nest.image;
+     },
+     0.5f},
+    {"AsItFades",
+     [](NestedLookScene& scene) -> Image& {
+         const NestedLookScene::Nest nest = NestedLookScene::AddNest();
+         scene.RunFrames();
+         nest.group.SetAlpha(0.5f);
+         return nest.image;
+     },
+     0.5f},
+    {"AsTheGroupIsSwitchedOff",
+     [](NestedLookScene& scene) -> Image& {
+         const NestedLookScene::Nest nest = NestedLookScene::AddNest();
+         nest.group.SetAlpha(0.5f);
+         scene.RunFrames();
+         nest.group.SetEnabled(false);
+         return nest.image;
+     },
+     1},
+    {"AsTheGroupIsSwitchedOn",
+     [](NestedLookScene& scene) -> Image& {
+         const NestedLookScene::Nest nest = NestedLookScene::AddNest();
+         nest.group.SetAlpha(0.25f);
+         nest.group.SetEnabled(false);
+         scene.RunFrames();
+         nest.group.SetEnabled(true);
+         return nest.image;
+     },
+     0.25f},
+    {"AsItIsMovedUnderAnotherGroup",
+     [](NestedLookScene& scene) -> Image& {
+         const NestedLookScene::Nest nest = NestedLookScene::AddNest();
+         SceneObject& faded = NestedLookScene::AddCanvas(-1);
+         faded.Add<CanvasGroup>().SetAlpha(0.5f);
+         scene.RunFrames();
+         nest.inner.SetParent(faded);
+         return nest.image;
+     },
+     0.5f},
+    {"AsItIsMovedOutOfItsGroup",
+     [](NestedLookScene& scene) -> Image& {
+         const NestedLookScene::Nest nest = NestedLookScene::AddNest();
+         nest.group.SetAlpha(0.5f);
+         scene.RunFrames();
+         nest.inner.SetParent(NestedLookScene::AddCanvas(-1));
+         return nest.image;
+     },
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NestedLookTest, testing::ValuesIn(LOOK_CASES),
+                         [](const testing::TestParamInfo<LookCase>& info) {
                              return info.param.name;
                          });
 
