@@ -258,6 +258,7 @@ TEST_P(NestedLookTest, AGroupsAlphaReachesTheCanvasesBelowIt) {
     DrawQueue::Get().DrawWhole(whole);
     EXPECT_TRUE(Display::Get().Picture() == whole) << "the frame is not what the whole scene draws";
     const auto [composed, repainted] = Display::Get().ComposedAndWhole();
+    ASSERT_FALSE(repainted.IsEmpty()) << "no frame was painted";
     EXPECT_TRUE(composed == repainted) << "the picture is not what a repaint paints";
 
     const float opacity = GetParam().opacity;
