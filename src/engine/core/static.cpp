@@ -11,10 +11,11 @@ struct Reset {
     std::function<void()> step;
 };
 
-/// Made by the first `Static`, so destroyed after the last: every one forgets its step in time.
+/// Never destroyed: a `Static` held in a static object made before the first `Static` (a
+/// constant-initialised `std::optional`) is destroyed after any list made on first use.
 std::vector<Reset>& Resets() {
-    static std::vector<Reset> resets;
-    return resets;
+    static auto* const resets = new std::vector<Reset>;
+    return *resets;
 }
 
 }  // namespace

@@ -46,10 +46,21 @@ enum class Turn : signed char { Early = -1, Normal = 0, Late = 1 };
 
 class Subscriptions;
 
+/// Whether one subscription still stands. The event's list, the raises that run over a snapshot
+/// of it and the record that made it share it, so that an end is seen by a raise in progress.
+struct Subscription {
+    std::uint64_t serial;  ///< Renewed when the handler is listened for again.
+    bool ended = false;
+};
+
 /// What a record of subscriptions needs of an event, whatever its arguments: a way to end one
 /// subscription, and a sign, shared weakly, that the event still exists.
 class EventBase {
 public:
+    /// The handlers that raises have skipped, in the whole process, because their subscription
+    /// ended during the raise while their owner was still there. Counted for the tests.
+    static inline std::uint64_t endedDuringRaises = 0;
+
     EventBase() = default;
     /// A copy is another event: no record knows of its subscriptions. Assigning copies nothing
     /// here either, so assigning an event to itself is harmless.
@@ -90,8 +101,16 @@ template <class... Args>
 class Event : public EventBase {
 public:
     Event() = default;
-    Event(const Event&) = default;
-    Event& operator=(const Event&) = default;
+    /// The copy has the same handlers, under subscriptions of its own.
+    Event(const Event& other) : EventBase(other) { CopyHandlers(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            Clear();
+            CopyHandlers(other);
+        }
+        return *this;
+    }
+    /// A raise in progress finishes, over its snapshot.
     virtual ~Event() = default;
 
     /// Adds `owner->method`. The pair is the handler's identity.
@@ -120,23 +139,40 @@ public:
     }
 
     void RemoveAll(const Object* owner) {
-        std::erase_if(Edit(), [owner](const Handler& each) { return each.owner == owner->Id(); });
+        std::erase_if(Edit(), [owner](const Handler& each) {
+            if (each.owner != owner->Id()) return false;
+            each.subscription->ended = true;
+            return true;
+        });
     }
 
-    void Clear() { _handlers.reset(); }
+    void Clear() {
+        if (!_handlers) return;
+        for (const Handler& each : *_handlers) {
+            each.subscription->ended = true;
+        }
+        _handlers.reset();
+    }
 
     bool HasHandlers() const {
         return _handlers && std::any_of(_handlers->begin(), _handlers->end(),
                                         [](const Handler& each) { return each.owner.IsAlive(); });
     }
 
-    /// Calls the handlers that are subscribed now, but for those whose owner is gone when their
-    /// turn comes. What a handler throws reaches the caller.
+    /// Calls the handlers that are subscribed now, but for those whose subscription has ended
+    /// (or whose owner is gone) when their turn comes: a handler that an earlier one removes, or
+    /// whose owner it disables or destroys, is not called. One added meanwhile waits for the next
+    /// raise. What a handler throws reaches the caller.
     void Raise(Args... arguments) const {
         const std::shared_ptr<const Handlers> snapshot = _handlers;
         if (!snapshot) return;
         for (const Handler& handler : *snapshot) {
-            if (handler.owner.IsAlive()) (*handler.call)(arguments...);
+            if (!handler.owner.IsAlive()) continue;
+            if (handler.subscription->ended) {
+                ++endedDuringRaises;
+                continue;
+            }
+            (*handler.call)(arguments...);
         }
     }
 
@@ -153,7 +189,7 @@ private:
         Identity owner;
         Key key;
         Turn turn;
-        std::uint64_t serial;
+        std::shared_ptr<Subscription> subscription;
         std::shared_ptr<Call> call;  ///< Shared with the snapshots, since it may have state.
     };
     using Handlers = std::vector<Handler>;
@@ -189,36 +225,62 @@ private:
         return *_handlers;
     }
 
-    std::uint64_t Append(const Object* owner, Key key, Call call, Turn turn) {
+    /// Adds a handler under `subscription`, which goes on if it is given (the handler was
+    /// listened for again), and is new otherwise.
+    std::shared_ptr<Subscription> Append(const Object* owner, Key key, Call call, Turn turn,
+                                         std::shared_ptr<Subscription> subscription = {}) {
         Handlers& handlers = Edit();
         std::erase_if(handlers, [](const Handler& each) { return !each.owner.IsAlive(); });
         const auto place = std::find_if(handlers.begin(), handlers.end(),
                                         [turn](const Handler& each) { return each.turn > turn; });
-        const std::uint64_t serial = NextSerial();
-        handlers.insert(place,
-                        {owner->Id(), key, turn, serial, std::make_shared<Call>(std::move(call))});
-        return serial;
+        if (subscription) {
+            subscription->serial = NextSerial();
+        } else {
+            subscription = std::make_shared<Subscription>(Subscription{NextSerial()});
+        }
+        handlers.insert(
+            place, {owner->Id(), key, turn, subscription, std::make_shared<Call>(std::move(call))});
+        return subscription;
     }
 
-    void RemoveLatest(const Object* owner, const Key& key) {
-        if (!_handlers) return;
+    /// Takes the latest handler of `owner` and `key` off the list, and gives its subscription,
+    /// which has not ended.
+    std::shared_ptr<Subscription> Take(const Object* owner, const Key& key) {
+        if (!_handlers) return {};
         for (std::size_t i = _handlers->size(); i-- > 0;) {
             if ((*_handlers)[i].owner != owner->Id() || (*_handlers)[i].key != key) continue;
             Handlers& handlers = Edit();
-            handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
+            const auto place = handlers.begin() + static_cast<std::ptrdiff_t>(i);
+            std::shared_ptr<Subscription> taken = place->subscription;
+            handlers.erase(place);
+            return taken;
         }
+        return {};
+    }
+
+    void RemoveLatest(const Object* owner, const Key& key) {
+        if (const auto taken = Take(owner, key)) taken->ended = true;
     }
 
     void Unsubscribe(std::uint64_t serial) override {
         if (!_handlers) return;
-        const auto found =
-            std::find_if(_handlers->begin(), _handlers->end(),
-                         [serial](const Handler& each) { return each.serial == serial; });
+        const auto found = std::find_if(
+            _handlers->begin(), _handlers->end(),
+            [serial](const Handler& each) { return each.subscription->serial == serial; });
         if (found == _handlers->end()) return;
         const auto index = found - _handlers->begin();
         Handlers& handlers = Edit();
+        handlers[static_cast<std::size_t>(index)].subscription->ended = true;
         handlers.erase(handlers.begin() + index);
+    }
+
+    void CopyHandlers(const Event& other) {
+        if (!other._handlers) return;
+        auto copies = std::make_shared<Handlers>(*other._handlers);
+        for (Handler& each : *copies) {
+            each.subscription = std::make_shared<Subscription>(Subscription{NextSerial()});
+        }
+        _handlers = std::move(copies);
     }
 
     std::shared_ptr<Handlers> _handlers;
@@ -254,9 +316,12 @@ public:
                turn);
     }
 
-    /// Ends every subscription made through this record that still stands.
+    /// Ends every subscription made through this record that still stands, even on an event that
+    /// is gone, whose last raise may still be running.
     void End() {
         for (const Entry& entry : std::exchange(_entries, {})) {
+            if (entry.subscription->serial != entry.serial) continue;  // Another record's now.
+            entry.subscription->ended = true;
             if (const auto event = entry.event.lock()) (*event)->Unsubscribe(entry.serial);
         }
     }
@@ -269,21 +334,25 @@ private:
         const EventBase* address;  ///< Compared only, never followed.
         Identity owner;
         std::array<std::byte, 2 * sizeof(void*)> key;
-        std::uint64_t serial;
+        std::shared_ptr<Subscription> subscription;
+        std::uint64_t serial;  ///< The subscription's when this record made it.
     };
 
     template <class... Args>
     void Record(Event<Args...>& event, const Object* owner, const typename Event<Args...>::Key& key,
                 typename Event<Args...>::Call call, Turn turn) {
-        event.RemoveLatest(owner, key);
+        // Listening again for a handler that stands moves it last, and is no end of it.
+        std::shared_ptr<Subscription> standing = event.Take(owner, key);
         // What the event no longer holds: this handler's earlier subscription, and any made on an
-        // event that has ended.
+        // event that has ended and whose last raise, if any, is over.
         std::erase_if(_entries, [&](const Entry& each) {
-            return each.event.expired() ||
+            return (each.event.expired() && each.subscription.use_count() == 1) ||
                    (each.address == &event && each.owner == owner->Id() && each.key == key);
         });
-        const std::uint64_t serial = event.Append(owner, key, std::move(call), turn);
-        _entries.push_back({event.Anchor(), &event, owner->Id(), key, serial});
+        auto subscription = event.Append(owner, key, std::move(call), turn, std::move(standing));
+        const std::uint64_t serial = subscription->serial;
+        _entries.push_back(
+            {event.Anchor(), &event, owner->Id(), key, std::move(subscription), serial});
     }
 
     std::vector<Entry> _entries;

@@ -64,9 +64,12 @@ void Component::CatchUp() {
     }
 }
 
-Subscriptions& Component::RecordFor(Until until) {
+Subscriptions* Component::RecordFor(Until until) {
+    if (_ended) return nullptr;  // Its destruction has begun, and ended what it had.
     if (until == Until::Phase) until = _enabling ? Until::Disabled : Until::Destroyed;
-    return until == Until::Disabled ? _untilDisabled : _untilDestroyed;
+    if (until == Until::Destroyed) return &_untilDestroyed;
+    // Made in `OnEnable` after a disable that came since: that disable has ended it already.
+    return _enabling && !_running ? nullptr : &_untilDisabled;
 }
 
 void Component::Invoke(void (Component::*call)()) {
@@ -76,6 +79,10 @@ void Component::Invoke(void (Component::*call)()) {
 void Component::End() {
     if (std::exchange(_ended, true)) return;
     if (_lifetime) _lifetime->Cancel();
+    // Before `OnDestroy`, as on disable, so that no handler of its own hears what its
+    // destruction, or a later one's, does.
+    _untilDisabled.End();
+    _untilDestroyed.End();
     if (_created) Invoke(&Component::OnDestroy);
 }
 

@@ -68,14 +68,18 @@ public:
     void Listen(Event<Args...>& event, M method, ListenTerms terms = {}) {
         using Self = typename MethodClass<M>::Type;
         static_assert(std::is_base_of_v<Component, Self>, "a method of this component");
-        RecordFor(terms.until).Add(event, static_cast<Self*>(this), method, terms.turn);
+        if (Subscriptions* record = RecordFor(terms.until)) {
+            record->Add(event, static_cast<Self*>(this), method, terms.turn);
+        }
     }
 
     /// As above, for a function. It is the same handler as any other made by the same function
     /// object, written at the same place.
     template <class... Args, std::invocable<Args...> Function>
     void Listen(Event<Args...>& event, Function function, ListenTerms terms = {}) {
-        RecordFor(terms.until).Add(event, this, std::move(function), terms.turn);
+        if (Subscriptions* record = RecordFor(terms.until)) {
+            record->Add(event, this, std::move(function), terms.turn);
+        }
     }
 
 protected:
@@ -125,7 +129,8 @@ private:
     void CatchUp();
     void Invoke(void (Component::*call)());
     void End();
-    Subscriptions& RecordFor(Until until);
+    /// Where a subscription made now is recorded, or null if it would have ended already.
+    Subscriptions* RecordFor(Until until);
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -139,8 +144,8 @@ private:
     FrameCalls _listed{};  ///< Which of the world's lists hold it.
     std::vector<std::shared_ptr<RoutineRun>> _routines;
     std::optional<CancellationSource> _lifetime;
-    /// What `Listen` subscribed. The records end what is left of them as they are destroyed with
-    /// the component's memory; by then the component is absent, and its handlers skipped.
+    /// What `Listen` subscribed. Both end as the component's destruction begins, just before
+    /// `OnDestroy`.
     Subscriptions _untilDisabled;
     Subscriptions _untilDestroyed;
 };

@@ -36,7 +36,7 @@ SceneObject& SceneObject::AddChild(std::string childName, const Builder& build) 
 }
 
 void SceneObject::SetParent(SceneObject& parent) {
-    if (&parent == _parent || _dying || parent._dying) return;
+    if (&parent == _parent || IsBeingDestroyed() || parent.IsBeingDestroyed()) return;
     for (const SceneObject* above = &parent; above; above = above->_parent) {
         if (above == this) throw std::logic_error("an object cannot be moved into itself");
     }
@@ -111,6 +111,14 @@ void SceneObject::CollectSwitched(std::vector<Component*>& switched) {
 
 void SceneObject::Destroy() {
     World::Get()._doomed.emplace_back(this);
+}
+
+bool SceneObject::IsBeingDestroyed() const {
+    // A child added during the destruction is not marked, but goes with its parent.
+    for (const SceneObject* each = this; each; each = each->_parent) {
+        if (each->_dying) return true;
+    }
+    return false;
 }
 
 void SceneObject::DestroyNow() {
@@ -194,6 +202,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::FrameC
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;
     added._overrides = overrides;
+    // Those that `DestroyNow` ends were counted as it began.
+    if (IsBeingDestroyed()) {
+        added.End();
+        return;
+    }
     added.OnAttach();
     added.CatchUp();
 }

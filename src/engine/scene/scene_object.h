@@ -62,6 +62,9 @@ public:
     /// At the end of the frame.
     void Destroy();
     void DestroyNow();
+    /// From the start of `DestroyNow` here or above it, until the memory goes. A component
+    /// added meanwhile is ended at once: none of its code runs, and it goes with the object.
+    bool IsBeingDestroyed() const;
 
     Vec3 LocalPosition() const { return _position; }
     void SetLocalPosition(Vec3 position);

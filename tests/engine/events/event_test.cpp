@@ -100,7 +100,7 @@ TEST(Event, ARecordMayOutliveItsEvent) {
     record.End();
 }
 
-TEST(Event, ARaiseRunsOverASnapshotButSkipsOwnersThatAreGone) {
+TEST(Event, ARaiseRunsOverASnapshotButSkipsHandlersThatEndedMeanwhile) {
     Event<std::string*> event;
     Object meddler;
     Listener removed('r');
@@ -116,8 +116,27 @@ TEST(Event, ARaiseRunsOverASnapshotButSkipsOwnersThatAreGone) {
     event.Add(&removed, &Listener::Once);
     event.Add(&*destroyed, &Listener::Once);
 
-    EXPECT_EQ(Hear(event), "mr");
+    EXPECT_EQ(Hear(event), "m") << "removed and destroyed during the raise";
     EXPECT_EQ(Hear(event), "a");
+}
+
+TEST(Event, ListeningAgainDuringARaiseMovesAHandlerLastWithoutEndingIt) {
+    Event<std::string*> event;
+    Object meddler;
+    Listener moved('b');
+    Listener kept('c');
+    Subscriptions record;
+    record.Add(event, &meddler, [&](std::string* heard) {
+        record.Add(event, &moved, &Listener::Once);
+        *heard += 'm';
+    });
+    record.Add(event, &moved, &Listener::Once);
+    record.Add(event, &kept, &Listener::Once);
+
+    EXPECT_EQ(Hear(event), "mbc") << "once, in its old place";
+    EXPECT_EQ(Hear(event), "mcb");
+    record.End();
+    EXPECT_EQ(Hear(event), "");
 }
 
 TEST(Event, AHandlerKeepsItsStateWhenTheListChangesDuringARaise) {

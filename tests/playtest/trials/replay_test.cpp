@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/events/event.h"
 #include "engine/render/display.h"
 #include "playtest/driver/protocol.h"
 #include "playtest/games/game_fixture.h"
@@ -86,8 +87,12 @@ protected:
 TEST_F(Replay, TheSameSeedAndTouchesGiveTheSameStateInEveryFrame) {
     const int levels = TrialSize(2, RECORDED_LEVELS);
 
+    const std::uint64_t skippedBefore = engine::EventBase::endedDuringRaises;
     const Checksums first = Play(levels, RECORDED_SEED);
     const Checksums second = Play(levels, RECORDED_SEED);
+    // Each would have run before a raise skipped what ended during it: any is a change of play.
+    const std::uint64_t skipped = engine::EventBase::endedDuringRaises - skippedBefore;
+    Report("{} handlers skipped in a raise for a subscription that ended during it", skipped);
 
     const auto [differing, other] = std::ranges::mismatch(first, second);
     ASSERT_TRUE(differing == first.end() && other == second.end())

@@ -1,0 +1,110 @@
+#include "support/lifetime_sequence.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/static.h"
+#include "support/child_process.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using support::lifetimes::Op;
+using support::lifetimes::Step;
+using support::lifetimes::When;
+
+struct LifetimeCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+/// Sequences of ordinary calls that once broke the rules of "How a subscription ends" and "How a
+/// task ends"; the lifetime trial prints what it finds in this form.
+const LifetimeCase CASES[] = {
+    // A component that its object's `OnDestroy` adds is ended at once: its member task does not
+    // outlive the object's memory.
+    {"AComponentAddedDuringTheDestructionIsEndedAtOnce",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::StartTask, .a = 1, .c = 2},
+         {.op = Op::DestroyNow},
+         {.op = Op::RunFrames, .a = 3},
+     }},
+    // C0's handler disables C1, which listened in `OnEnable`: C1 no longer hears that raise.
+    {"AHandlerMadeOnEnableIsNotHeardOnceAnotherHandlerDisablesIt",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Listen},
+         {.when = When::OnEnable, .by = 1, .op = Op::Listen, .a = 1},
+         {.op = Op::SetEnabled, .a = 1},
+         {.op = Op::SetEnabled, .a = 1, .b = 1},
+         {.when = When::InHandler, .op = Op::SetEnabled, .a = 1},
+         {.op = Op::Raise},
+     }},
+    // An `OnEnable` that disables its own component, then listens: the disable has ended it.
+    {"AHandlerMadeOnEnableAfterItsOwnDisableIsNotHeard",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnEnable, .op = Op::SetEnabled},
+         {.when = When::OnEnable, .op = Op::Listen},
+         {.op = Op::SetEnabled},
+         {.op = Op::SetEnabled, .b = 1},
+         {.op = Op::Raise},
+     }},
+    // C1's `OnDestroy` raises an event that C0 listens to until destruction: C0's `OnDestroy`
+    // has run, so it no longer hears.
+    {"AHandlerIsNotHeardAfterItsOwnersDestructionBegan",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Listen, .d = 2},
+         {.when = When::OnDestroy, .by = 1, .op = Op::Raise},
+         {.op = Op::DestroyNow},
+     }},
+};
+
+void PrintTo(const LifetimeCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class LifetimeSequence : public support::EngineFixture,
+                         public testing::WithParamInterface<LifetimeCase> {};
+
+TEST_P(LifetimeSequence, KeepsTheRules) {
+    const auto failure = support::lifetimes::RunSequence(
+        GetParam().steps, {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
+    EXPECT_EQ(failure, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LifetimeSequence, testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Constant-initialised, so made before the list of resets that its `Static` joins, and destroyed
+/// after it.
+std::optional<Static<int>> heldEarly;
+
+TEST(StaticAtExit, DISABLED_HoldsOneInAnObjectMadeBeforeTheList) {
+    heldEarly.emplace(5);
+    **heldEarly = 6;
+    ResetStatics();
+    EXPECT_EQ(**heldEarly, 5);
+}
+
+TEST(StaticAtExit, AStaticInAnObjectMadeBeforeTheListOfResetsEndsSafely) {
+    support::ChildProcess child(
+        {std::filesystem::read_symlink("/proc/self/exe"),
+         "--gtest_filter=StaticAtExit.DISABLED_HoldsOneInAnObjectMadeBeforeTheList",
+         "--gtest_also_run_disabled_tests"});
+    EXPECT_EQ(child.Wait(), 0) << child.Errors();
+}
+
+}  // namespace
+}  // namespace engine

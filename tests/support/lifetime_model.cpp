@@ -1,0 +1,319 @@
+#include "support/lifetime_model.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace support::lifetimes {
+namespace {
+
+constexpr int UNTIL_PHASE = 0;
+constexpr int UNTIL_DISABLED = 1;
+
+std::string HandlerName(int component, int handler) {
+    return fmt::format("C{}.h{}", component, handler);
+}
+
+}  // namespace
+
+void LifetimeModel::Fail(const std::string& why) {
+    if (!_failure) _failure = why;
+}
+
+LifetimeModel::Component& LifetimeModel::At(int component) {
+    if (static_cast<std::size_t>(component) >= _components.size()) {
+        _components.resize(static_cast<std::size_t>(component) + 1);
+    }
+    return _components[static_cast<std::size_t>(component)];
+}
+
+void LifetimeModel::Added(int component, bool dying) {
+    At(component).newcomer = dying;
+}
+
+void LifetimeModel::AddReturned(int component) {
+    if (At(component).newcomer && !At(component).ended) {
+        Fail(fmt::format("C{}, added to an object being destroyed, was not ended at once",
+                         component));
+    }
+}
+
+void LifetimeModel::CheckNotNewcomer(int component, const char* call) {
+    if (At(component).newcomer) {
+        Fail(fmt::format("C{}, added to an object being destroyed, got {}", component, call));
+    }
+}
+
+void LifetimeModel::Listen(int component, int event, int handler, int until, int turn) {
+    Component& listener = At(component);
+    if (listener.ended) return;
+    if (until == UNTIL_PHASE) until = listener.enabling > 0 ? UNTIL_DISABLED : UNTIL_PHASE;
+    const bool untilDisabled = until == UNTIL_DISABLED;
+    // Made in `OnEnable` after a disable that came since: that disable has ended it already.
+    if (untilDisabled && listener.enabling > 0 && !listener.running) return;
+
+    std::vector<int>& standing = Standing(event);
+    const auto found = std::find_if(standing.begin(), standing.end(), [&](int each) {
+        const Subscription& other = _subscriptions[static_cast<std::size_t>(each)];
+        return other.component == component && other.handler == handler;
+    });
+    int subscription = 0;
+    if (found == standing.end()) {
+        subscription = static_cast<int>(_subscriptions.size());
+        _subscriptions.push_back({component, handler, turn, untilDisabled});
+    } else {
+        // The same subscription, moved last: a raise in progress still runs it once.
+        subscription = *found;
+        standing.erase(found);
+        Subscription& moved = _subscriptions[static_cast<std::size_t>(subscription)];
+        moved.turn = turn;
+        moved.untilDisabled = untilDisabled;
+    }
+    Insert(event, subscription);
+}
+
+void LifetimeModel::Insert(int event, int subscription) {
+    std::vector<int>& standing = Standing(event);
+    const int turn = _subscriptions[static_cast<std::size_t>(subscription)].turn;
+    const auto place = std::find_if(standing.begin(), standing.end(), [&](int each) {
+        return _subscriptions[static_cast<std::size_t>(each)].turn > turn;
+    });
+    standing.insert(place, subscription);
+}
+
+void LifetimeModel::End(int subscription) {
+    _subscriptions[static_cast<std::size_t>(subscription)].standing = false;
+    for (std::vector<int>& standing : _events) {
+        std::erase(standing, subscription);
+    }
+}
+
+void LifetimeModel::Remove(int component, int event, int handler) {
+    for (const int each : std::vector<int>(Standing(event))) {
+        const Subscription& subscription = _subscriptions[static_cast<std::size_t>(each)];
+        if (subscription.component == component && subscription.handler == handler) End(each);
+    }
+}
+
+void LifetimeModel::RemoveAll(int component, int event) {
+    for (const int each : std::vector<int>(Standing(event))) {
+        if (_subscriptions[static_cast<std::size_t>(each)].component == component) End(each);
+    }
+}
+
+void LifetimeModel::Clear(int event) {
+    for (const int each : std::vector<int>(Standing(event))) {
+        End(each);
+    }
+}
+
+void LifetimeModel::Remake(int event) {
+    // The old event's subscriptions stand on for a raise of it in progress, which finishes; the
+    // new event has none, and nothing that a listener does reaches the old one's list again.
+    Standing(event).clear();
+}
+
+void LifetimeModel::RaiseBegins(int event) {
+    _raises.push_back({event, Standing(event)});
+}
+
+void LifetimeModel::SkipEnded(Raise& raise) {
+    while (raise.next < raise.snapshot.size() &&
+           !_subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])].standing) {
+        ++raise.next;
+    }
+}
+
+void LifetimeModel::Heard(int component, int handler, int event) {
+    if (_raises.empty()) {
+        Fail(fmt::format("{} heard E{} outside any raise", HandlerName(component, handler), event));
+        return;
+    }
+    Raise& raise = _raises.back();
+    SkipEnded(raise);
+    if (raise.event != event || raise.next == raise.snapshot.size()) {
+        Fail(fmt::format("{} heard E{}, which owed it nothing", HandlerName(component, handler),
+                         event));
+        return;
+    }
+    const Subscription& due = _subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])];
+    if (due.component != component || due.handler != handler) {
+        Fail(fmt::format("{} heard E{} where {} was due", HandlerName(component, handler), event,
+                         HandlerName(due.component, due.handler)));
+        return;
+    }
+    ++raise.next;
+}
+
+void LifetimeModel::RaiseEnds() {
+    Raise& raise = _raises.back();
+    SkipEnded(raise);
+    if (raise.next < raise.snapshot.size()) {
+        const Subscription& due =
+            _subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])];
+        Fail(fmt::format("a raise of E{} ended without {}", raise.event,
+                         HandlerName(due.component, due.handler)));
+    }
+    _raises.pop_back();
+}
+
+void LifetimeModel::Expect(const std::string& note) {
+    _expected.push_back(note);
+}
+
+void LifetimeModel::Noted(const std::string& note) {
+    if (_expected.empty()) {
+        Fail(fmt::format("'{}' came unowed", note));
+    } else if (_expected.front() != note) {
+        Fail(fmt::format("'{}' came where '{}' was due", note, _expected.front()));
+    }
+    if (!_expected.empty()) _expected.pop_front();
+}
+
+void LifetimeModel::Resume(int task, bool succeeded) {
+    Task& resumed = _tasks[static_cast<std::size_t>(task)];
+    resumed.waiting = false;
+    resumed.done = true;
+    resumed.succeeded = succeeded;
+    Expect(fmt::format("T{} {}", task, succeeded ? "resumed" : "cancelled"));
+    for (const Waiter& waiter : std::vector<Waiter>(resumed.waiters)) {
+        if (waiter.isRoutine) {
+            Routine& routine = _routines[static_cast<std::size_t>(waiter.index)];
+            if (!routine.waiting) continue;
+            routine.waiting = false;
+            // A routine ends quietly when what it awaits is cancelled.
+            if (succeeded) Expect(fmt::format("R{} got", waiter.index));
+        } else {
+            const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
+            if (!next.waiting) continue;
+            Resume(waiter.index, succeeded && !At(next.component).ended);
+        }
+    }
+}
+
+void LifetimeModel::TaskStarts(int task, int component, int kind, int on) {
+    _tasks.push_back({component});
+    At(component).tasks.push_back(task);
+    // Every wait that begins after the component's end ends at once.
+    if (At(component).ended) {
+        Resume(task, false);
+        return;
+    }
+    Task& started = _tasks.back();
+    if (kind == 0) {
+        started.framesLeft = std::max(on, 1);  // Counted from the next frame on.
+        _timers.push_back(task);
+    } else if (kind == 1) {
+        _sourceWaiters.at(static_cast<std::size_t>(on)).push_back({false, task});
+    } else {
+        Task& awaited = _tasks.at(static_cast<std::size_t>(on));
+        if (awaited.done) {
+            Resume(task, awaited.succeeded);
+        } else {
+            awaited.waiters.push_back({false, task});
+        }
+    }
+}
+
+void LifetimeModel::RoutineStarts(int routine, int component, int task) {
+    _routines.push_back({component});
+    Task& awaited = _tasks.at(static_cast<std::size_t>(task));
+    if (awaited.done) {
+        _routines.back().waiting = false;
+        if (awaited.succeeded) Expect(fmt::format("R{} got", routine));
+    } else {
+        awaited.waiters.push_back({true, routine});
+    }
+}
+
+void LifetimeModel::Completes(int source) {
+    for (const Waiter& waiter :
+         std::exchange(_sourceWaiters.at(static_cast<std::size_t>(source)), {})) {
+        if (_tasks[static_cast<std::size_t>(waiter.index)].waiting) Resume(waiter.index, true);
+    }
+}
+
+void LifetimeModel::CancelsSource(int source) {
+    for (const Waiter& waiter :
+         std::exchange(_sourceWaiters.at(static_cast<std::size_t>(source)), {})) {
+        if (_tasks[static_cast<std::size_t>(waiter.index)].waiting) Resume(waiter.index, false);
+    }
+}
+
+void LifetimeModel::FrameBegins() {
+    std::vector<int> due;
+    for (const int task : _timers) {
+        Task& timer = _tasks[static_cast<std::size_t>(task)];
+        if (timer.waiting && --timer.framesLeft == 0) due.push_back(task);
+    }
+    std::erase_if(_timers, [this](int task) {
+        const Task& timer = _tasks[static_cast<std::size_t>(task)];
+        return !timer.waiting || timer.framesLeft <= 0;
+    });
+    for (const int task : due) {
+        if (_tasks[static_cast<std::size_t>(task)].waiting) Resume(task, true);
+    }
+}
+
+void LifetimeModel::Look() {
+    for (Routine& routine : _routines) {
+        if (routine.waiting && !_isActive(routine.component)) routine.waiting = false;
+    }
+}
+
+void LifetimeModel::Finish() {
+    if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front()));
+    for (std::size_t task = 0; task < _tasks.size(); ++task) {
+        if (_tasks[task].waiting) Fail(fmt::format("T{} still waits after the quit", task));
+    }
+}
+
+void LifetimeModel::Creating(int component) {
+    CheckNotNewcomer(component, "OnCreate");
+}
+
+void LifetimeModel::EnableBegins(int component) {
+    CheckNotNewcomer(component, "OnEnable");
+    At(component).running = true;
+    ++At(component).enabling;
+}
+
+void LifetimeModel::EnableEnds(int component) {
+    --At(component).enabling;
+}
+
+void LifetimeModel::Disabling(int component) {
+    CheckNotNewcomer(component, "OnDisable");
+    At(component).running = false;
+    // Just before `OnDisable`, what was made to end with the disable ends.
+    for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
+        const Subscription& subscription = _subscriptions[each];
+        if (subscription.component == component && subscription.standing &&
+            subscription.untilDisabled) {
+            End(static_cast<int>(each));
+        }
+    }
+}
+
+void LifetimeModel::LifetimeEnds(int component) {
+    Look();
+    Component& ended = At(component);
+    ended.ended = true;
+    // Its subscriptions end first, as its destruction begins, and then its waits, in order.
+    for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
+        if (_subscriptions[each].component == component && _subscriptions[each].standing) {
+            End(static_cast<int>(each));
+        }
+    }
+    for (const int task : std::vector<int>(ended.tasks)) {
+        if (_tasks[static_cast<std::size_t>(task)].waiting) Resume(task, false);
+    }
+}
+
+void LifetimeModel::Destroying(int component) {
+    CheckNotNewcomer(component, "OnDestroy");
+    if (!At(component).ended) Fail(fmt::format("C{} got OnDestroy before its end", component));
+}
+
+}  // namespace support::lifetimes

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The rules of docs/architecture.md, "How a subscription ends" and "How a task ends", worked out
+// without the engine's records: which handlers a raise must run, in which order, and what each
+// wait of a task or a routine must come to.
+//
+// The model is told of every call that a lifetime sequence makes, and of every life-cycle call
+// that the engine makes of a component, as each happens. When and in which order the engine
+// makes those it takes as given, since the scene's own tests hold them; what it predicts is what
+// follows from them. It learns whether an object is active from the caller, who asks the engine.
+
+namespace support::lifetimes {
+
+class LifetimeModel {
+public:
+    /// Whether component `index`'s object is active, with all above it.
+    using IsActive = std::function<bool(int component)>;
+
+    explicit LifetimeModel(IsActive isActive) : _isActive(std::move(isActive)) {}
+
+    /// The first way in which the engine broke a rule, once there is one.
+    const std::optional<std::string>& Failure() const { return _failure; }
+    void Fail(const std::string& why);
+
+    // What the sequence does.
+    /// `dying`: its object's destruction has begun.
+    void Added(int component, bool dying);
+    void AddReturned(int component);
+    void Listen(int component, int event, int handler, int until, int turn);
+    void Remove(int component, int event, int handler);
+    void RemoveAll(int component, int event);
+    void Clear(int event);
+    void Remake(int event);
+    void RaiseBegins(int event);
+    void RaiseEnds();
+    /// `kind` and `on` as `Op::StartTask` has them, `on` already in range.
+    void TaskStarts(int task, int component, int kind, int on);
+    void RoutineStarts(int routine, int component, int task);
+    void Completes(int source);
+    void CancelsSource(int source);
+    /// Before the frame's waits are due.
+    void FrameBegins();
+    /// Between any two calls: a routine stops as its object becomes inactive.
+    void Look();
+    /// After the last step, and once the engine has quit: nothing that was due is still owed.
+    void Finish();
+
+    // What the engine does.
+    void Creating(int component);
+    void EnableBegins(int component);
+    void EnableEnds(int component);
+    void Disabling(int component);
+    void LifetimeEnds(int component);
+    void Destroying(int component);
+    void Heard(int component, int handler, int event);
+    /// A task or a routine wrote `note`.
+    void Noted(const std::string& note);
+
+private:
+    struct Subscription {
+        int component;
+        int handler;
+        int turn;
+        bool untilDisabled;
+        bool standing = true;
+    };
+    struct Component {
+        bool newcomer = false;  ///< Added to an object whose destruction had begun.
+        bool ended = false;
+        bool running = false;
+        int enabling = 0;  ///< How deep inside its `OnEnable`.
+        std::vector<int> tasks;
+    };
+    /// What a task or a routine awaits ends.
+    struct Waiter {
+        bool isRoutine;
+        int index;
+    };
+    struct Task {
+        int component;
+        bool waiting = true;
+        bool done = false;
+        bool succeeded = false;
+        int framesLeft = 0;  ///< For a delay.
+        std::vector<Waiter> waiters;
+    };
+    struct Routine {
+        int component;
+        bool waiting = true;
+    };
+    struct Raise {
+        int event;
+        std::vector<int> snapshot;
+        std::size_t next = 0;
+    };
+
+    Component& At(int component);
+    std::vector<int>& Standing(int event) { return _events.at(static_cast<std::size_t>(event)); }
+    void End(int subscription);
+    /// The handlers of the raise that stand before its next one, which are skipped.
+    void SkipEnded(Raise& raise);
+    void Insert(int event, int subscription);
+    void Expect(const std::string& note);
+    /// A task's wait is over: it writes its note, then its waiters resume, in order.
+    void Resume(int task, bool succeeded);
+    void CheckNotNewcomer(int component, const char* call);
+
+    IsActive _isActive;
+    std::optional<std::string> _failure;
+    std::vector<Component> _components;
+    std::vector<Subscription> _subscriptions;
+    std::vector<std::vector<int>> _events{2};  ///< The standing subscriptions of each, in order.
+    std::vector<Raise> _raises;
+    std::vector<Task> _tasks;
+    std::vector<Routine> _routines;
+    std::vector<std::vector<Waiter>> _sourceWaiters{2};
+    std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
+    std::deque<std::string> _expected;
+};
+
+}  // namespace support::lifetimes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/lifetime_step.h"
+
+namespace support::lifetimes {
+
+/// What a sequence needs of a running engine: a frame, and its end.
+struct Engine {
+    std::function<void()> runFrame;
+    std::function<void()> quit;
+};
+
+/// Runs `steps` in the active scene of the running engine, holds what it does to
+/// `LifetimeModel` after every call, then quits the engine. Gives the first way in which the
+/// engine broke a rule, or nothing.
+std::optional<std::string> RunSequence(const std::vector<Step>& steps, const Engine& engine);
+
+}  // namespace support::lifetimes

@@ -1,0 +1,128 @@
+#include "support/lifetime_step.h"
+
+#include <array>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace support::lifetimes {
+namespace {
+
+constexpr std::array OP_NAMES{
+    "AddObject",   "AddComponent", "Destroy",      "DestroyNow", "SetActive",    "SetEnabled",
+    "SetParent",   "Listen",       "Remove",       "RemoveAll",  "Clear",        "Raise",
+    "RemakeEvent", "StartTask",    "StartRoutine", "Complete",   "CancelSource", "RunFrames"};
+constexpr std::array WHEN_NAMES{"Now", "OnEnable", "OnDisable", "OnDestroy", "InHandler"};
+constexpr int FIELDS = 9;
+
+/// How often each operation is drawn, in the order of `Op`.
+constexpr std::array WEIGHTS{4, 12, 3, 4, 6, 8, 3, 16, 4, 2, 1, 12, 1, 8, 4, 3, 1, 5};
+static_assert(WEIGHTS.size() == OP_NAMES.size());
+
+/// Those that only a step of its own may make: they end waits that a routine may hear of, and
+/// the model knows when routines stop only between calls that it sees.
+bool IsTopLevelOnly(Op op) {
+    return op == Op::Complete || op == Op::CancelSource || op == Op::RunFrames;
+}
+
+}  // namespace
+
+std::string Code(const std::vector<Step>& steps) {
+    std::string code = "{\n";
+    for (const Step& step : steps) {
+        std::string fields;
+        const auto add = [&fields](const char* name, int value, int usual) {
+            if (value != usual) fields += fmt::format(", .{} = {}", name, value);
+        };
+        if (step.when != When::Now) {
+            fields += fmt::format(", .when = When::{}", WHEN_NAMES.at(static_cast<int>(step.when)));
+        }
+        add("by", step.by, 0);
+        add("at", step.at, 0);
+        fields += fmt::format(", .op = Op::{}", OP_NAMES.at(static_cast<int>(step.op)));
+        add("a", step.a, 0);
+        add("b", step.b, 0);
+        add("c", step.c, 0);
+        add("d", step.d, 0);
+        add("turn", step.turn, 0);
+        code += "    {" + fields.substr(2) + "},\n";
+    }
+    return code + "}";
+}
+
+std::string Encode(const std::vector<Step>& steps) {
+    std::string text;
+    for (const Step& step : steps) {
+        text += fmt::format("{} {} {} {} {} {} {} {} {} ", static_cast<int>(step.when), step.by,
+                            step.at, static_cast<int>(step.op), step.a, step.b, step.c, step.d,
+                            step.turn);
+    }
+    return text;
+}
+
+std::vector<Step> Decode(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<Step> steps;
+    std::array<int, FIELDS> field{};
+    while (in >> field[0]) {
+        for (int i = 1; i < FIELDS; ++i) {
+            if (!(in >> field.at(i))) throw std::invalid_argument("a step is cut short: " + text);
+        }
+        if (field[0] < 0 || field[0] >= static_cast<int>(WHEN_NAMES.size()) || field[3] < 0 ||
+            field[3] >= static_cast<int>(OP_NAMES.size())) {
+            throw std::invalid_argument("no such step: " + text);
+        }
+        steps.push_back({static_cast<When>(field[0]), field[1], field[2], static_cast<Op>(field[3]),
+                         field[4], field[5], field[6], field[7], field[8]});
+    }
+    return steps;
+}
+
+std::vector<Step> Generate(std::uint64_t seed, int length) {
+    std::mt19937_64 random(seed);
+    const auto below = [&random](int count) {
+        return static_cast<int>(random() % static_cast<std::uint64_t>(count));
+    };
+    std::discrete_distribution<int> drawOp(WEIGHTS.begin(), WEIGHTS.end());
+
+    std::vector<Step> steps;
+    for (int i = 0; i < length; ++i) {
+        Step step;
+        // Components first, so that most steps have someone to act on.
+        step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));
+        step.a = below(6);
+        step.b = below(4);
+        step.c = below(4);
+        step.d = below(3);
+        step.turn = below(3) - 1;
+        switch (step.op) {
+            case Op::AddObject:
+            case Op::SetParent:
+                step.a = below(7) - 1;
+                step.b = below(7) - 1;
+                break;
+            case Op::AddComponent:
+            case Op::Destroy:
+            case Op::DestroyNow: step.a = below(6); break;
+            case Op::SetActive:
+            case Op::SetEnabled:
+                step.b = below(3) == 0 ? 1 : 0;  // Mostly off, since on is where most begin.
+                break;
+            case Op::Listen:
+            case Op::Remove: step.c = below(3); break;
+            case Op::RunFrames: step.a = 1 + below(3); break;
+            default: break;
+        }
+        if (!IsTopLevelOnly(step.op) && below(100) < 35) {
+            step.when = static_cast<When>(1 + below(4));
+            step.by = below(6);
+            step.at = below(3);
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+}  // namespace support::lifetimes

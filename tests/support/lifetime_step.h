@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One ordinary call of the engine's lifetimes, as the lifetime tests and their trial write it.
+// A sequence starts from three objects, `O0` and `O1` in the scene and `O2` below `O0`, two
+// events, two completion sources, and no component. Objects, components, tasks and routines are
+// numbered in the order in which the sequence makes them, and a number is taken modulo the count
+// that exists when the step runs, so that a sequence still means something once a shrinker has
+// taken steps out of it.
+
+namespace support::lifetimes {
+
+enum class Op : std::uint8_t {
+    AddObject,     ///< Below object `a` (the scene if negative), inactive if `b`.
+    AddComponent,  ///< To object `a`.
+    Destroy,       ///< Object `a`, at the end of the frame.
+    DestroyNow,    ///< Object `a`.
+    SetActive,     ///< Object `a`, to `b`.
+    SetEnabled,    ///< Component `a`, to `b`.
+    SetParent,     ///< Object `a` below object `b` (the scene if negative).
+    Listen,        ///< Component `a` to event `b` with handler `c`, until `d`, at turn `turn`.
+    Remove,        ///< Component `a`'s handler `c` from event `b`.
+    RemoveAll,     ///< Component `a`'s handlers from event `b`.
+    Clear,         ///< Event `a`.
+    Raise,         ///< Event `a`.
+    RemakeEvent,   ///< Destroys event `a` and puts a new one in its place.
+    StartTask,     ///< A member task of component `a` that waits: `b` 0 for `c` frames, 1 for
+                   ///< source `c`, 2 for task `c`.
+    StartRoutine,  ///< A routine of component `a` that awaits task `b`.
+    Complete,      ///< Source `a`, which a new one replaces.
+    CancelSource,  ///< Source `a`, which a new one replaces.
+    RunFrames,     ///< `a` frames.
+};
+
+/// Where a step runs: at once, or the next time that component `by` makes that call.
+enum class When : std::uint8_t {
+    Now,
+    OnEnable,
+    OnDisable,
+    OnDestroy,
+    InHandler,  ///< When `by`'s handler `at` runs, in any raise of any event.
+};
+
+/// Handlers 0 and 1 are methods, 2 a function. `until` counts as `engine::Until` does.
+struct Step {
+    When when = When::Now;
+    int by = 0;
+    int at = 0;
+    Op op = Op::RunFrames;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+    int turn = 0;
+
+    bool operator==(const Step&) const = default;
+};
+
+/// The steps as C++, ready to be a case of the lifetime sequence test.
+std::string Code(const std::vector<Step>& steps);
+
+/// As one line of numbers, to hand to another process, and back.
+std::string Encode(const std::vector<Step>& steps);
+std::vector<Step> Decode(const std::string& text);
+
+/// A sequence of `length` steps drawn from `seed`.
+std::vector<Step> Generate(std::uint64_t seed, int length);
+
+}  // namespace support::lifetimes
