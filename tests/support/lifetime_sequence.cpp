@@ -275,9 +275,9 @@ private:
         const engine::ListenTerms terms{.turn = static_cast<engine::Turn>(turn),
                                         .until = static_cast<engine::Until>(until)};
         if (handler == 0) {
-            actor.Listen(EventAt(on), &Actor::Handle0, terms);
+            actor.Listen(&actor, EventAt(on), &Actor::Handle0, terms);
         } else if (handler == 1) {
-            actor.Listen(EventAt(on), &Actor::Handle1, terms);
+            actor.Listen(&actor, EventAt(on), &Actor::Handle1, terms);
         } else {
             actor.Listen(
                 EventAt(on), [&actor](int raised) { actor.HandleAny(2, raised); }, terms);

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -27,7 +28,8 @@ enum class Until {
     Destroyed,
 };
 
-/// How a component listens to an event: `Listen(event, &Self::Handle, {.turn = Turn::Early})`.
+/// How a component listens to an event: `Listen(this, event, &Self::Handle, {.turn =
+/// Turn::Early})`.
 struct ListenTerms {
     Turn turn = Turn::Normal;
     Until until = Until::Phase;
@@ -59,17 +61,20 @@ public:
     /// Cancelled when the component is destroyed.
     CancellationToken Lifetime();
 
-    /// Subscribes `this->method` to `event`. The component keeps the record, and the subscription
-    /// ends by itself, as `terms.until` says: by default, one made in `OnEnable` ends as the
-    /// component is disabled, just before `OnDisable`, and any other (a scene builder's, one made
-    /// in `OnCreate` or later) lasts until the component is destroyed. A handler is subscribed
-    /// once however often it is listened for, and `event.Remove` still ends it early.
-    template <class... Args, Method M>
-    void Listen(Event<Args...>& event, M method, ListenTerms terms = {}) {
-        using Self = typename MethodClass<M>::Type;
-        static_assert(std::is_base_of_v<Component, Self>, "a method of this component");
+    /// Subscribes `self->method` to `event`, where `self` is `this` as the caller's own class:
+    /// `Listen(this, event, &Self::Handle)`. A method of a class that is not the caller's, nor
+    /// one that it derives from, does not compile. The component keeps the record, and the
+    /// subscription ends by itself, as `terms.until` says: by default, one made in `OnEnable` ends
+    /// as the component is disabled, just before `OnDisable`, and any other (a scene builder's, one
+    /// made in `OnCreate` or later) lasts until the component's destruction begins, just before
+    /// `OnDestroy`. A handler is subscribed once however often it is listened for, and
+    /// `event.Remove` still ends it early.
+    template <std::derived_from<Component> Self, class... Args, Method M>
+    requires std::derived_from<Self, typename MethodClass<M>::Type>
+    void Listen(Self* self, Event<Args...>& event, M method, ListenTerms terms = {}) {
+        if (self != this) throw std::logic_error("a component listens for itself only");
         if (Subscriptions* record = RecordFor(terms.until)) {
-            record->Add(event, static_cast<Self*>(this), method, terms.turn);
+            record->Add(event, self, method, terms.turn);
         }
     }
 

@@ -25,10 +25,10 @@ void DeclareWin() {
 
 void BoardSpreadController::OnCreate() {
     using Self = BoardSpreadController;
-    Listen(BoardGenerator::OnCompleteGenerateBoard, &Self::OnBoardCompleted);
-    Listen(BoardWallGenerator::OnWallsBroken, &Self::OnWallBroken);
-    Listen(BoardCellGenerator::OnCellsChangeStatus, &Self::OnCellChangeStatus);
-    Listen(GameController::OnContinue, &Self::OnContinue);
+    Listen(this, BoardGenerator::OnCompleteGenerateBoard, &Self::OnBoardCompleted);
+    Listen(this, BoardWallGenerator::OnWallsBroken, &Self::OnWallBroken);
+    Listen(this, BoardCellGenerator::OnCellsChangeStatus, &Self::OnCellChangeStatus);
+    Listen(this, GameController::OnContinue, &Self::OnContinue);
 }
 
 void BoardSpreadController::OnStart() {

@@ -34,7 +34,8 @@ void CameraZoomController::OnCreate() {
 }
 
 void CameraZoomController::OnEnable() {
-    Listen(CameraAdjustor::OnAdjustCameraSizeComplete, &CameraZoomController::HandleCameraFitted);
+    Listen(this, CameraAdjustor::OnAdjustCameraSizeComplete,
+           &CameraZoomController::HandleCameraFitted);
     Listen(BoardGenerator::OnCompleteGenerateBoard,
            [this](auto, const auto&) { SetInitialized(false); });
 }

@@ -22,9 +22,9 @@ void VeltraGameplayBridge::OnCreate() {
 }
 
 void VeltraGameplayBridge::OnEnable() {
-    Listen(LevelManager::onLoadLevelAsync, &VeltraGameplayBridge::OnTemplateLoadLevelAsync);
-    Listen(LoseGameDialog::onClickContinue, &VeltraGameplayBridge::OnTemplateClickContinue);
-    Listen(LoadingCanvas::OnLoadingStarted, &VeltraGameplayBridge::OnLoadingStarted);
+    Listen(this, LevelManager::onLoadLevelAsync, &VeltraGameplayBridge::OnTemplateLoadLevelAsync);
+    Listen(this, LoseGameDialog::onClickContinue, &VeltraGameplayBridge::OnTemplateClickContinue);
+    Listen(this, LoadingCanvas::OnLoadingStarted, &VeltraGameplayBridge::OnLoadingStarted);
 }
 
 void VeltraGameplayBridge::OnTemplateLoadLevelAsync(

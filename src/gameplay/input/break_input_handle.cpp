@@ -24,7 +24,7 @@ constexpr float SWIPE_DISTANCE = 0.08f;
 
 void BreakInputHandle::OnCreate() {
     mainCamera = engine::Camera::Main();
-    Listen(CameraZoomController::OnZoomStateChanged, &BreakInputHandle::OnZoomStateChanged);
+    Listen(this, CameraZoomController::OnZoomStateChanged, &BreakInputHandle::OnZoomStateChanged);
 }
 
 void BreakInputHandle::OnStart() {

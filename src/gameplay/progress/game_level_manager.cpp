@@ -32,13 +32,13 @@ void GameLevelManager::OnEnable() {
 }
 
 void GameLevelManager::RegisterCallback() {
-    Listen(GameController::OnGameOver, &GameLevelManager::OnGameOver);
-    Listen(GameController::OnPlayAbandoned, &GameLevelManager::CancelPendingDialog);
+    Listen(this, GameController::OnGameOver, &GameLevelManager::OnGameOver);
+    Listen(this, GameController::OnPlayAbandoned, &GameLevelManager::CancelPendingDialog);
     // Early: a play's level is loaded, with all that its loading tells, before the others hear
     // that the play begins (the sound of a feature's announcement comes before the start's).
-    Listen(GameController::OnGameBegin, &GameLevelManager::OnGameInitialized,
+    Listen(this, GameController::OnGameBegin, &GameLevelManager::OnGameInitialized,
            {.turn = engine::Turn::Early});
-    Listen(BoardGenerator::OnLevelDataLoaded, &GameLevelManager::OnLevelDataLoaded);
+    Listen(this, BoardGenerator::OnLevelDataLoaded, &GameLevelManager::OnLevelDataLoaded);
 }
 
 void GameLevelManager::OnGameInitialized() {

@@ -16,16 +16,16 @@ void MoveManager::OnEnable() {
     using engine::Turn;
     // Early: the budget is set, and a level without moves lost, before the level manager
     // announces the level.
-    Listen(Board::BoardGenerator::OnLevelDataLoaded, &MoveManager::HandleLevelDataLoaded,
+    Listen(this, Board::BoardGenerator::OnLevelDataLoaded, &MoveManager::HandleLevelDataLoaded,
            {.turn = Turn::Early});
     // Early: a break is paid for before the flood judges it, so that a last move spent on a dry
     // wall, whose flood ends at once, loses at once.
-    Listen(Board::BoardWallGenerator::OnWallsBroken, &MoveManager::HandleWallBreakStarted,
+    Listen(this, Board::BoardWallGenerator::OnWallsBroken, &MoveManager::HandleWallBreakStarted,
            {.turn = Turn::Early});
     // Early: a flood that ends with no move left loses before the others hear that it ended.
-    Listen(Board::BoardSpreadController::OnSpreadEnd, &MoveManager::HandleDropEnded,
+    Listen(this, Board::BoardSpreadController::OnSpreadEnd, &MoveManager::HandleDropEnded,
            {.turn = Turn::Early});
-    Listen(GameController::OnContinue, &MoveManager::AddReviveMoves);
+    Listen(this, GameController::OnContinue, &MoveManager::AddReviveMoves);
 }
 
 void MoveManager::HandleLevelDataLoaded(const Board::LevelDataPtr& levelData) {

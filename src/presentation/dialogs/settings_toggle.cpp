@@ -10,7 +10,7 @@ void SettingsToggle::ParseData(bool isOn) {
     StopAnimation();
     imgBackground->SetColor(BackgroundFor(isOn));
     SlideToggleKnob(SlotFor(isOn), 0);
-    Listen(onValueChanged, &SettingsToggle::OnValueChangedAnimHandler,
+    Listen(this, onValueChanged, &SettingsToggle::OnValueChangedAnimHandler,
            {.until = engine::Until::Disabled});
 }
 

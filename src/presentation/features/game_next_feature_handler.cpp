@@ -9,7 +9,7 @@ namespace Game::Scripts::NextFeatures {
 using Core::Gameplay::Managers::GameController;
 
 void GameNextFeatureHandler::OnEnable() {
-    Listen(GameController::OnGameStart, &GameNextFeatureHandler::OnGameStart);
+    Listen(this, GameController::OnGameStart, &GameNextFeatureHandler::OnGameStart);
 }
 
 void GameNextFeatureHandler::OnGameStart() {

@@ -10,7 +10,7 @@ using Dialogs::SettingsDialog;
 void GameHapticManager::Init() {
     FeedbackSingleton::Init();
     vibrateOn = GetVibrateToggle();
-    Listen(SettingsDialog::OnToggleHaptics, &GameHapticManager::OnVibrateToggleCallback);
+    Listen(this, SettingsDialog::OnToggleHaptics, &GameHapticManager::OnVibrateToggleCallback);
 }
 
 void GameHapticManager::OnVibrateToggleCallback(bool isOn) {

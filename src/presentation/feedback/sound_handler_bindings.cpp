@@ -34,19 +34,20 @@ std::string AnyNumbered(const char* pattern, int last) {
 }  // namespace
 
 void SoundHandler::RegisterCallback() {
-    Listen(GameController::OnGameBegin, &SoundHandler::OnLevelStartCallback);
+    Listen(this, GameController::OnGameBegin, &SoundHandler::OnLevelStartCallback);
     Listen(BoardWallGenerator::OnWallsBroken, [this](const auto&) { OnDropItemDropCallback(); });
-    Listen(GameLevelManager::OnStartShowConfetti, &SoundHandler::OnStartShowConfettiCallback);
-    Listen(ButtonFeedback::onButtonClick, &SoundHandler::OnButtonClickCallback);
-    Listen(LoseGameDialog::onStartShowDialog, &SoundHandler::OnShowLoseDialog);
-    Listen(WinGameDialog::onStartShowDialog, &SoundHandler::OnShowWinDialog);
-    Listen(WinGameDialog::onCollectCoin, &SoundHandler::OnCollectCoin);
-    Listen(WinGameDialog::onCompleteHideDialog, &SoundHandler::OnHideWinDialog);
-    Listen(GameNextFeatureDialogs::onStartShowDialog, &SoundHandler::OnStartShowDialogCallback);
-    Listen(GameNextFeatureDialogs::onAbleToClose,
+    Listen(this, GameLevelManager::OnStartShowConfetti, &SoundHandler::OnStartShowConfettiCallback);
+    Listen(this, ButtonFeedback::onButtonClick, &SoundHandler::OnButtonClickCallback);
+    Listen(this, LoseGameDialog::onStartShowDialog, &SoundHandler::OnShowLoseDialog);
+    Listen(this, WinGameDialog::onStartShowDialog, &SoundHandler::OnShowWinDialog);
+    Listen(this, WinGameDialog::onCollectCoin, &SoundHandler::OnCollectCoin);
+    Listen(this, WinGameDialog::onCompleteHideDialog, &SoundHandler::OnHideWinDialog);
+    Listen(this, GameNextFeatureDialogs::onStartShowDialog,
+           &SoundHandler::OnStartShowDialogCallback);
+    Listen(this, GameNextFeatureDialogs::onAbleToClose,
            &SoundHandler::OnAbleToCloseNewFeatureDialogCallback);
-    Listen(SettingsDialog::OnToggleSoundFxs, &SoundHandler::OnSoundToggleCallback);
-    Listen(SettingsDialog::OnToggleMusics, &SoundHandler::OnMusicToggleCallback);
+    Listen(this, SettingsDialog::OnToggleSoundFxs, &SoundHandler::OnSoundToggleCallback);
+    Listen(this, SettingsDialog::OnToggleMusics, &SoundHandler::OnMusicToggleCallback);
 }
 
 void SoundHandler::OnLevelStartCallback() {

@@ -7,7 +7,7 @@
 namespace Game::Scripts::UI {
 
 void ButtonSetting::OnStart() {
-    Listen(LevelSystem::GameLevelManager::onSetupLevel, &ButtonSetting::OnStartGame);
+    Listen(this, LevelSystem::GameLevelManager::onSetupLevel, &ButtonSetting::OnStartGame);
 }
 
 void ButtonSetting::OnStartGame(int level) {

@@ -16,7 +16,7 @@ using Game::Scripts::VFX::GameFxManager;
 
 void CurrencyTopUI::OnStart() {
     Write(Amount());
-    Listen(GameController::OnGameBegin, &CurrencyTopUI::OnSetupLevel);
+    Listen(this, GameController::OnGameBegin, &CurrencyTopUI::OnSetupLevel);
 }
 
 void CurrencyTopUI::OnSetupLevel() {

@@ -22,8 +22,8 @@ void GameMoveCounter::OnCreate() {
 }
 
 void GameMoveCounter::OnEnable() {
-    Listen(MoveManager::OnInitComplete, &GameMoveCounter::HandleInitComplete);
-    Listen(MoveManager::OnMoveCountChanged, &GameMoveCounter::HandleMoveCountChanged);
+    Listen(this, MoveManager::OnInitComplete, &GameMoveCounter::HandleInitComplete);
+    Listen(this, MoveManager::OnMoveCountChanged, &GameMoveCounter::HandleMoveCountChanged);
 }
 
 void GameMoveCounter::OnStart() {

@@ -28,12 +28,12 @@ void LevelGoalProgress::OnDisable() {
 
 void LevelGoalProgress::RegisterEvents() {
     using Self = LevelGoalProgress;
-    Listen(BoardCellGenerator::OnCellsChangeStatus, &Self::HandleCellsChangeStatus);
-    Listen(BoardSpreadController::OnSpreadAllCells, &Self::HandleSpreadAllCells);
-    Listen(BoardSpreadController::OnSpreadEnd, &Self::HandleSpreadEnd);
-    Listen(BoardGenerator::OnCompleteGenerateBoard, &Self::HandleBoardCompleted);
-    Listen(GameLevelManager::onSetupLevel, &Self::HandleSetupLevel);
-    Listen(GameLevelManager::OnStartShowConfetti, &Self::HandleStartShowConfetti);
+    Listen(this, BoardCellGenerator::OnCellsChangeStatus, &Self::HandleCellsChangeStatus);
+    Listen(this, BoardSpreadController::OnSpreadAllCells, &Self::HandleSpreadAllCells);
+    Listen(this, BoardSpreadController::OnSpreadEnd, &Self::HandleSpreadEnd);
+    Listen(this, BoardGenerator::OnCompleteGenerateBoard, &Self::HandleBoardCompleted);
+    Listen(this, GameLevelManager::onSetupLevel, &Self::HandleSetupLevel);
+    Listen(this, GameLevelManager::OnStartShowConfetti, &Self::HandleStartShowConfetti);
 }
 
 void LevelGoalProgress::HandleBoardCompleted(engine::Ref<BoardGenerator> generator,

@@ -58,12 +58,12 @@ void LevelTimerProgress::OnDisable() {
 
 void LevelTimerProgress::RegisterEvents() {
     using Self = LevelTimerProgress;
-    Listen(BoardGenerator::OnCompleteGenerateBoard, &Self::HandleBoardCompleted);
-    Listen(BoardGenerator::OnLevelDataLoaded, &Self::HandleLevelDataLoaded);
-    Listen(BoardWallGenerator::OnWallsBroken, &Self::HandleFirstClickSuccess);
-    Listen(GameLevelManager::onSetupLevel, &Self::HandleSetupLevel);
-    Listen(GameController::OnGameOver, &Self::HandleGameOver);
-    Listen(GameController::OnContinue, &Self::HandleContinue);
+    Listen(this, BoardGenerator::OnCompleteGenerateBoard, &Self::HandleBoardCompleted);
+    Listen(this, BoardGenerator::OnLevelDataLoaded, &Self::HandleLevelDataLoaded);
+    Listen(this, BoardWallGenerator::OnWallsBroken, &Self::HandleFirstClickSuccess);
+    Listen(this, GameLevelManager::onSetupLevel, &Self::HandleSetupLevel);
+    Listen(this, GameController::OnGameOver, &Self::HandleGameOver);
+    Listen(this, GameController::OnContinue, &Self::HandleContinue);
 }
 
 void LevelTimerProgress::HandleBoardCompleted(engine::Ref<BoardGenerator> /*generator*/,

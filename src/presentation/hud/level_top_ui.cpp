@@ -54,10 +54,10 @@ void LevelTopUI::OnDisable() {
 }
 
 void LevelTopUI::Subscribe() {
-    Listen(GameLevelManager::onSetupLevel, &LevelTopUI::OnSetupLevel);
+    Listen(this, GameLevelManager::onSetupLevel, &LevelTopUI::OnSetupLevel);
     // Late: the title asks the level manager for the new level's difficulty, which the manager
     // takes from the same event.
-    Listen(BoardGenerator::OnLevelDataLoaded, &LevelTopUI::OnBoardLevelDataLoaded,
+    Listen(this, BoardGenerator::OnLevelDataLoaded, &LevelTopUI::OnBoardLevelDataLoaded,
            {.turn = engine::Turn::Late});
 }
 

@@ -12,11 +12,11 @@ void UIButtonAnimation::OnCreate() {
     if (!button) button = Owner().Get<engine::Button>();
     if (!button) return;
     btnRect = button->Owner();
-    Listen(button->onClick, &UIButtonAnimation::OnClickCallback);
+    Listen(this, button->onClick, &UIButtonAnimation::OnClickCallback);
 }
 
 void UIButtonAnimation::OnEnable() {
-    if (button) Listen(button->onClick, &UIButtonAnimation::OnClickCallback);
+    if (button) Listen(this, button->onClick, &UIButtonAnimation::OnClickCallback);
     StartIdlePulse();
 }
 

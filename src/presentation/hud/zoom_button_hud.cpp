@@ -36,8 +36,8 @@ engine::Ref<Button> FindButton(const engine::SceneObject& root, std::string_view
 void ZoomButtonHUD::OnEnable() {
     using Self = ZoomButtonHUD;
     ResolveReferences();
-    Listen(Controller::OnZoomStateChanged, &Self::HandleZoomStateChanged);
-    Listen(CameraAdjustor::OnAdjustCameraSizeComplete, &Self::HandleCameraAdjustComplete);
+    Listen(this, Controller::OnZoomStateChanged, &Self::HandleZoomStateChanged);
+    Listen(this, CameraAdjustor::OnAdjustCameraSizeComplete, &Self::HandleCameraAdjustComplete);
     UpdateButtonStates();
 }
 

@@ -82,9 +82,9 @@ void BaseGameTut::OnEnable() {
 }
 
 void BaseGameTut::RegisterEvent() {
-    Listen(GameController::OnGameInitialized, &BaseGameTut::OnInitGame);
-    Listen(GameController::OnGameStart, &BaseGameTut::OnStartGameCallback);
-    Listen(GameController::OnGameOver, &BaseGameTut::OnGameOver);
+    Listen(this, GameController::OnGameInitialized, &BaseGameTut::OnInitGame);
+    Listen(this, GameController::OnGameStart, &BaseGameTut::OnStartGameCallback);
+    Listen(this, GameController::OnGameOver, &BaseGameTut::OnGameOver);
 }
 
 void BaseGameTut::OnInitGame() {

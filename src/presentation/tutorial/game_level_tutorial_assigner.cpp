@@ -19,10 +19,10 @@ void GameLevelTutorialAssigner::OnCreate() {
     MonoSingleton::OnCreate();
     if (!IsRegistered()) return;
     // Made once, and not again on enable: a disabled assigner attaches no more steps.
-    Listen(GameLevelManager::onSetupLevel, &GameLevelTutorialAssigner::AttachTutorial,
+    Listen(this, GameLevelManager::onSetupLevel, &GameLevelTutorialAssigner::AttachTutorial,
            {.until = engine::Until::Disabled});
     // A reload in the middle of a play brings no game over to end its runner.
-    Listen(GameController::OnPlayAbandoned, &GameLevelTutorialAssigner::AbandonRunner);
+    Listen(this, GameController::OnPlayAbandoned, &GameLevelTutorialAssigner::AbandonRunner);
     LoadData();
 }
 

@@ -89,8 +89,8 @@ void AdsManager::OnChangeNetwork(bool isNetwork) {
 }
 
 void AdsManager::OnEnable() {
-    Listen(InternetManager::internetCallback, &AdsManager::OnChangeNetwork);
-    Listen(CRemoteConfigManager::OnLoadRemoteSuccess, &AdsManager::OnRemoteConfigSuccess);
+    Listen(this, InternetManager::internetCallback, &AdsManager::OnChangeNetwork);
+    Listen(this, CRemoteConfigManager::OnLoadRemoteSuccess, &AdsManager::OnRemoteConfigSuccess);
 }
 
 void AdsManager::OnUpdate() {

@@ -116,10 +116,10 @@ void LogGameAnalytics::OnUsePowerUp(std::string_view powerUpName, int level,
 
 void LogGameAnalytics::OnEnable() {
     Kestrin::SubscribeOnInitFinishedEvent(this, &LogGameAnalytics::OnPelmoraInitComplete);
-    Listen(GameLevelManager::onSetupLevel, &LogGameAnalytics::OnGameStartLevel);
-    Listen(GameLevelManager::onLogGameOverCallback, &LogGameAnalytics::OnGameFinished);
-    Listen(UserGameCurrencyManager::onLogChangeCurrency, &LogGameAnalytics::OnCurrencyGive);
-    Listen(UserGameCurrencyManager::onLogChangeCurrency, &LogGameAnalytics::OnCurrencyTaken);
+    Listen(this, GameLevelManager::onSetupLevel, &LogGameAnalytics::OnGameStartLevel);
+    Listen(this, GameLevelManager::onLogGameOverCallback, &LogGameAnalytics::OnGameFinished);
+    Listen(this, UserGameCurrencyManager::onLogChangeCurrency, &LogGameAnalytics::OnCurrencyGive);
+    Listen(this, UserGameCurrencyManager::onLogChangeCurrency, &LogGameAnalytics::OnCurrencyTaken);
 }
 
 void LogGameAnalytics::OnDisable() {

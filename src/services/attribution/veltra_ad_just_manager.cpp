@@ -4,6 +4,6 @@
 #include "services/purchases/iap_manager.h"
 
 void VeltraAdJustManager::OnEnable() {
-    Listen(InternetManager::internetCallback, &VeltraAdJustManager::OnInternetChange);
-    Listen(IAPManager::onPurchaseCompleted, &VeltraAdJustManager::OnPurchaseSuccess);
+    Listen(this, InternetManager::internetCallback, &VeltraAdJustManager::OnInternetChange);
+    Listen(this, IAPManager::onPurchaseCompleted, &VeltraAdJustManager::OnPurchaseSuccess);
 }

@@ -23,7 +23,7 @@ engine::Task<> IAPManager::InitOrvikService() {
 }
 
 void IAPManager::OnEnable() {
-    Listen(InternetManager::internetCallback, &IAPManager::ChangeNetwork);
+    Listen(this, InternetManager::internetCallback, &IAPManager::ChangeNetwork);
 }
 
 void IAPManager::FinishPurchase(bool success, const IAPPurchaseData* data) {

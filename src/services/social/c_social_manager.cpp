@@ -63,7 +63,7 @@ void CSocialManager::HandleHideOrvik(bool isGameShown) {
 }
 
 void CSocialManager::OnEnable() {
-    Listen(InternetManager::internetCallback, &CSocialManager::OnChangeNetwork);
+    Listen(this, InternetManager::internetCallback, &CSocialManager::OnChangeNetwork);
 }
 
 }  // namespace Dadoder::Social

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/events/event.h"
@@ -30,6 +31,21 @@ protected:
     }
 };
 
+/// Has a handler of the same shape as `Listener`'s, but is no `Listener`.
+class Stranger : public Component {
+public:
+    void Heard(std::string* heard) { *heard += 's'; }
+};
+
+template <class Self, class M>
+concept CanListenWith = requires(Self& self, Event<std::string*>& event, M method) {
+    self.Listen(&self, event, method);
+};
+
+static_assert(CanListenWith<Listener, decltype(&Listener::Wired)>);
+static_assert(!CanListenWith<Listener, decltype(&Stranger::Heard)>,
+              "a method of another class, which would be called on the listener");
+
 class ListenTest : public support::EngineFixture {
 protected:
     /// A listener on an inactive object, so that nothing of its life has begun.
@@ -50,15 +66,15 @@ protected:
 
 TEST_F(ListenTest, EachSubscriptionEndsWithThePhaseItWasMadeIn) {
     Listener& listener = AddListener();
-    listener.Listen(event, &Listener::Wired);  // As a scene builder wires it.
+    listener.Listen(&listener, event, &Listener::Wired);  // As a scene builder wires it.
     listener.onCreate = [this](Listener& self) {
-        self.Listen(event, &Listener::Created);
-        self.Listen(event, &Listener::Kept, {.until = Until::Disabled});
+        self.Listen(&self, event, &Listener::Created);
+        self.Listen(&self, event, &Listener::Kept, {.until = Until::Disabled});
     };
-    listener.onEnable = [this](Listener& self) { self.Listen(event, &Listener::Enabled); };
+    listener.onEnable = [this](Listener& self) { self.Listen(&self, event, &Listener::Enabled); };
 
     listener.Owner().SetActive(true);
-    listener.Listen(event, &Listener::Later);  // As an update or a handler would.
+    listener.Listen(&listener, event, &Listener::Later);  // As an update or a handler would.
     EXPECT_EQ(Hear(), "wckel");
 
     const struct {
@@ -81,7 +97,7 @@ TEST_F(ListenTest, EachSubscriptionEndsWithThePhaseItWasMadeIn) {
 TEST_F(ListenTest, ListeningTwiceSubscribesOnceAndTheLatestPhaseHoldsIt) {
     Listener& listener = AddListener();
     const auto registerEvents = [this](Listener& self) {
-        self.Listen(event, &Listener::Enabled);
+        self.Listen(&self, event, &Listener::Enabled);
         self.Listen(event, [](std::string* heard) { *heard += 'f'; });
     };
     listener.onCreate = registerEvents;  // Made for its lifetime, then again on enable.
@@ -102,9 +118,9 @@ TEST_F(ListenTest, ListeningTwiceSubscribesOnceAndTheLatestPhaseHoldsIt) {
 
 TEST_F(ListenTest, AHandlerMayStillBeRemovedEarlyOnPurpose) {
     Listener& listener = AddListener();
-    listener.onCreate = [this](Listener& self) { self.Listen(event, &Listener::Created); };
+    listener.onCreate = [this](Listener& self) { self.Listen(&self, event, &Listener::Created); };
     listener.onEnable = [this](Listener& self) {
-        self.Listen(event, &Listener::Enabled);
+        self.Listen(&self, event, &Listener::Enabled);
         self.Listen(event, [this, &self](std::string* heard) {
             *heard += '1';
             event.Remove(&self, &Listener::Enabled);  // Hears one raise only, from here on.
@@ -122,11 +138,19 @@ TEST_F(ListenTest, AHandlerMayStillBeRemovedEarlyOnPurpose) {
     EXPECT_EQ(Hear(), "e1") << "made again on enable; the lifetime's one stays removed";
 }
 
+TEST_F(ListenTest, AComponentListensForItselfOnly) {
+    Listener& listener = AddListener();
+    Listener& other = AddListener();
+    EXPECT_THROW(listener.Listen(&other, event, &Listener::Wired), std::logic_error);
+    other.Owner().SetActive(true);
+    EXPECT_EQ(Hear(), "");
+}
+
 TEST_F(ListenTest, AnEventMayEndBeforeItsListener) {
     auto button = std::make_unique<Event<std::string*>>();
     Listener& listener = AddListener();
-    listener.onCreate = [&](Listener& self) { self.Listen(*button, &Listener::Created); };
-    listener.onEnable = [&](Listener& self) { self.Listen(*button, &Listener::Enabled); };
+    listener.onCreate = [&](Listener& self) { self.Listen(&self, *button, &Listener::Created); };
+    listener.onEnable = [&](Listener& self) { self.Listen(&self, *button, &Listener::Enabled); };
     listener.Owner().SetActive(true);
 
     button.reset();

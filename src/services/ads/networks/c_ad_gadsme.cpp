@@ -4,7 +4,7 @@
 #include "services/network/internet_manager.h"
 
 void CAdGadsme::OnEnable() {
-    Listen(InternetManager::internetCallback, &CAdGadsme::OnChangeNetwork);
+    Listen(this, InternetManager::internetCallback, &CAdGadsme::OnChangeNetwork);
 }
 
 engine::Camera* CAdGadsme::GameCamera() {
