@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -56,6 +57,14 @@ void Display::Paint() {
                               Clock::Get().verticalSync);
     if (_repaintsOwed > 0) --_repaintsOwed;
     ++_presentedFrames;
+    if (_keepsPresented) {
+        _presented = {_picture->ScreenSize(), _picture->Background(), _picture->Quads()};
+    }
+}
+
+bool Display::Presented::operator==(const DrawList& whole) const {
+    return screenSize == whole.ScreenSize() && background == whole.Background() &&
+           std::ranges::equal(quads, whole.Quads());
 }
 
 bool Display::IsInWindow() const {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/service.h"
 #include "engine/render/composition.h"
@@ -50,6 +52,20 @@ public:
     /// Calls `look` at the end of each frame's draw step, painted or not; null stops it. It is
     /// for tests that hold each frame to what the scene was as it was drawn.
     void AfterDrawing(std::function<void()> look) { _afterDrawing = std::move(look); }
+    /// What the window was last sent, kept only after `KeepPresented`, for tests that hold the
+    /// window to what the scene is: a frame that changed and was not sent leaves it behind.
+    struct Presented {
+        Vec2 screenSize;
+        platform::Pixel background;
+        std::vector<DrawList::Quad> quads;
+
+        bool operator==(const DrawList& whole) const;
+    };
+
+    /// From now on, copies each frame that is sent to the window. It costs a copy of the frame.
+    void KeepPresented() { _keepsPresented = true; }
+    /// Empty until a frame is sent after `KeepPresented`.
+    const std::optional<Presented>& LastPresented() const { return _presented; }
     /// Writes it as PNG. Throws if the file can't be written.
     void SaveScreenshot(const std::string& path);
 
@@ -69,6 +85,8 @@ private:
     /// What is shown before the first frame.
     Composition _nothing;
     std::function<void()> _afterDrawing;
+    bool _keepsPresented = false;
+    std::optional<Presented> _presented;
     int _repaintsOwed = REPAINTS;
     std::int64_t _presentedFrames = 0;
 };

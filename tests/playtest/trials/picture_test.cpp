@@ -5,10 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
-#include "engine/render/draw_queue.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/world.h"
 #include "levels/compiler.h"
@@ -19,11 +17,11 @@
 #include "playtest/trials/replay_route.h"
 #include "playtest/trials/sensible_player.h"
 #include "playtest/trials/trial.h"
+#include "support/picture_oracle.h"
 
 namespace playtest {
 namespace {
 
-using platform::Bitmap;
 using platform::PixelSize;
 
 /// The first level with a settings button.
@@ -43,19 +41,6 @@ int SquanderableLevel(int from) {
         };
         if (std::ranges::count_if(solved.level.walls, isSpare) > solved.level.moves) return level;
     }
-}
-
-std::string Difference(const Bitmap& composed, const Bitmap& whole) {
-    if (composed.Size() != whole.Size()) return "the two differ in size";
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < whole.Height(); ++y) {
-        for (int x = 0; x < whole.Width(); ++x) {
-            if (composed.At(x, y) == whole.At(x, y)) continue;
-            if (count++ == 0) first = fmt::format("({}, {})", x, y);
-        }
-    }
-    return fmt::format("{} pixels differ, the first at {}", count, first);
 }
 
 /// A patch of colour that can be changed without telling the queue, as a drawable that forgot
@@ -91,28 +76,14 @@ protected:
     void StartWatched() {
         Quit();
         game.emplace(config);
+        oracle.emplace();
         engine::Display::Get().AfterDrawing([this] { Compare(); });
     }
 
     void Compare() {
         ++frames;
         if (mismatch) return;
-        engine::DrawList whole(engine::Screen::Get().Size());
-        engine::DrawQueue::Get().DrawWhole(whole);
-        if (engine::Display::Get().Picture() != whole) {
-            mismatch = fmt::format("frame {}: the list differs", frames);
-            return;
-        }
-        const auto [composed, repainted] = engine::Display::Get().ComposedAndWhole();
-        if (repainted.IsEmpty()) {
-            ++unpainted;
-            return;
-        }
-        ++compared;
-        inWindow += engine::Display::Get().IsInWindow();
-        if (composed != repainted) {
-            mismatch = fmt::format("frame {}: {}", frames, Difference(composed, repainted));
-        }
+        if (auto wrong = oracle->Check()) mismatch = fmt::format("frame {}: {}", frames, *wrong);
     }
 
     /// Breaks walls that the solution leaves, until the play ends or `enough` holds.
@@ -128,11 +99,9 @@ protected:
     }
 
     std::unique_ptr<platform::Window> window;
+    std::optional<support::PictureOracle> oracle;
     std::optional<std::string> mismatch;  ///< The first.
     int frames = 0;
-    int compared = 0;
-    int inWindow = 0;  ///< Of those compared.
-    int unpainted = 0;
 };
 
 class InEveryWindow : public ComposedPicture, public testing::WithParamInterface<PixelSize> {
@@ -179,10 +148,11 @@ TEST_P(InEveryWindow, IsTheWholePictureInEveryFrame) {
     Report(
         "{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole ({} in the window), "
         "{} not",
-        GetParam().width, GetParam().height, levels, frames, compared, inWindow, unpainted);
-    EXPECT_GE(compared, frames * 9 / 10);
+        GetParam().width, GetParam().height, levels, frames, oracle->compared, oracle->inWindow,
+        oracle->unpainted);
+    EXPECT_GE(oracle->compared, frames * 9 / 10);
     // Only a window with no bars is painted straight into.
-    EXPECT_EQ(inWindow > 0, GetParam().width == 540);
+    EXPECT_EQ(oracle->inWindow > 0, GetParam().width == 540);
 }
 
 TEST_F(ComposedPicture, FindsTheChangeThatADrawableDidNotMark) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/video/bitmap.h"
+
+namespace support {
+
+/// How two pictures of one size differ: how many pixels, and where the first one is.
+std::string Difference(const platform::Bitmap& composed, const platform::Bitmap& whole);
+
+/// Holds each frame that the display drew to a walk of the whole scene, from both ends: the
+/// queue's list and what was last sent to the window must each be what the walk draws, and the
+/// painter's picture must be that frame painted whole into a fresh picture, or into the window
+/// again if it went there. Only a frame in which the atlas was emptied is not painted twice.
+///
+/// It needs a display with a window, and is made after the engine that it watches.
+class PictureOracle {
+public:
+    /// Has the display keep what it sends to the window from now on.
+    PictureOracle();
+
+    /// What is wrong with the frame just drawn, or nothing.
+    std::optional<std::string> Check();
+
+    /// Of the frames checked, those whose pictures were compared, those of them that went into the
+    /// window, and those that could not be painted twice.
+    int compared = 0;
+    int inWindow = 0;
+    int unpainted = 0;
+};
+
+}  // namespace support
