@@ -159,7 +159,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Changed() {
     MarkChanged();
-    if (_inCanvas) MarkCanvasOf(Owner());
+    if (_inCanvas || WasInCanvas()) MarkItsCanvas(Owner());
 }
 
 ParticleAttractor* ParticleSystem::RunningAttractor() const {

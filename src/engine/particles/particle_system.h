@@ -50,7 +50,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
-    void OnPlacementChanged() override { Changed(); }
+    /// A move of an object above it may take it into a canvas or out of one.
+    void OnPlacementChanged() override {
+        OnParentChanged();
+        Changed();
+    }
 
     Stage DrawStage() const override { return _inCanvas ? Stage::None : Stage::World; }
     void Draw(DrawList& list, const Transform& worldToScreen) override;

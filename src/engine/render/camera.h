@@ -58,6 +58,7 @@ public:
 
 protected:
     void OnAttach() override;
+    void OnDestroy() override;
 
 private:
     std::optional<float> _aspect;

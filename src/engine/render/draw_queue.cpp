@@ -81,6 +81,28 @@ void DrawQueue::Forget(Drawable& drawable) {
     drawable._outputs.clear();
 }
 
+void DrawQueue::Forget(const Camera& camera) {
+    // Another camera may come to have its address, so nothing may still name it.
+    const auto isIts = [&](const Drawable::Output& output) { return output.camera == &camera; };
+    for (Entry& entry : _entries) {
+        if (entry.frontCamera == &camera) entry.frontCamera = nullptr;
+        Drawable* drawable = entry.drawable.Get();
+        if (!drawable) continue;
+        for (Drawable::Output& output : drawable->_outputs) {
+            if (isIts(output)) Retire(output.list);
+        }
+        SmallVector<Drawable::Output>& outputs = drawable->_outputs;
+        outputs.erase(std::remove_if(outputs.begin(), outputs.end(), isIts), outputs.end());
+        // What stood in front of it finds its place again.
+        if (drawable->_frontCamera == &camera) {
+            drawable->_frontCamera = nullptr;
+            drawable->MarkChanged();
+        }
+    }
+    _passes.clear();
+    _forgotCamera = true;
+}
+
 Camera* DrawQueue::MainCamera() const {
     const auto found = std::ranges::find_if(
         _cameras, [](const Ref<Camera>& camera) { return IsRunning(camera) && camera->isMain; });
@@ -107,7 +129,8 @@ const Composition& DrawQueue::Draw(Vec2 screenSize) {
     }
     SortCameras();
     std::vector<Pass> passes = ReadPasses();
-    const bool isSameView = passes == _passes && screenSize == _frame.ScreenSize();
+    const bool isSameView = !std::exchange(_forgotCamera, false) && passes == _passes &&
+                            screenSize == _frame.ScreenSize();
     const bool isSameOrder = Refresh(isSameView ? std::optional(screenSize) : std::nullopt);
     const bool isPatched = isSameOrder && _canPatch && isSameView && Patch(screenSize);
     if (!isPatched) {
@@ -115,7 +138,9 @@ const Composition& DrawQueue::Draw(Vec2 screenSize) {
         // The last frame is kept to be compared with, as the lists that it shows are kept too.
         std::swap(_frame, _lastFrame);
         Compose(screenSize);
-        _hasChanged = !(_frame == _lastFrame);
+        // The last frame was edited in place before it was given up, and each edit that showed
+        // something else said so: it is no longer what was sent.
+        _hasChanged = _hasChanged || !(_frame == _lastFrame);
         _lastFrame.Reset(screenSize);
     }
     _redrawn.clear();

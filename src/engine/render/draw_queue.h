@@ -44,6 +44,7 @@ public:
     const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
 
 private:
+    friend class Camera;
     friend class Drawable;
 
     using Stage = Drawable::Stage;
@@ -86,6 +87,8 @@ private:
     void Leave(Drawable& drawable);
     /// Drops out at the next frame.
     void Forget(Drawable& drawable);
+    /// Forgets what was kept for the camera, which is being destroyed.
+    void Forget(const Camera& camera);
     /// Shows nothing in the places of those that left since the last frame.
     void EmptyPlacesOfLeavers();
 
@@ -158,6 +161,8 @@ private:
     std::vector<Ref<Camera>> _cameras;
     /// As of the last frame, with the background that each that clears drew.
     std::vector<Pass> _passes;
+    /// Whether a camera was destroyed since the last frame, which is then put together anew.
+    bool _forgotCamera = false;
     std::vector<std::shared_ptr<DrawList>> _grounds;
     Composition _frame;
     /// Only while the frame is put together anew, the last one.

@@ -200,6 +200,7 @@ void Painter::Paint(const Composition& list, bool mayUseWindow) {
     std::swap(_painted, _lastPainted);
     _painted.clear();
     _resumeAt = 0;
+    _keptUpTo = 0;
     std::swap(_parts, _lastParts);
     _parts.clear();
     _partsResumeAt = 0;
@@ -337,7 +338,8 @@ bool Painter::Repaint(const Composition::Part& part) {
         const auto from = _lastPainted.begin() + static_cast<std::ptrdiff_t>(last.firstPainted);
         const std::span<Painted> painted(from, part.quads);
         // Only a quad at rest is painted the same way twice: one that has just stopped is snapped.
-        if (!std::ranges::all_of(painted, [this](const Painted& each) {
+        if (last.firstPainted < _keptUpTo ||
+            !std::ranges::all_of(painted, [this](const Painted& each) {
                 return each.isAtRest && each.generation == _generation;
             })) {
             _resumeAt = std::max(_resumeAt, last.firstPainted);
@@ -359,7 +361,7 @@ bool Painter::Repaint(const Composition::Part& part) {
 bool Painter::Repaint(const Quad& quad) {
     const std::uint32_t spriteId = SpriteIdOf(quad);
     const std::size_t end = std::min(_lastPainted.size(), _resumeAt + LOOK_AHEAD);
-    for (std::size_t place = _resumeAt; place < end; ++place) {
+    for (std::size_t place = std::max(_resumeAt, _keptUpTo); place < end; ++place) {
         Painted& last = _lastPainted[place];
         // Most of those looked at have moved, which their origins tell soonest.
         if (last.quad.transform.origin != quad.transform.origin || last.quad != quad ||
@@ -378,6 +380,7 @@ bool Painter::Repaint(const Quad& quad) {
 
 void Painter::Keep(Painted& last) {
     last.isReused = true;
+    _keptUpTo = static_cast<std::size_t>(&last - _lastPainted.data()) + 1;
     Painted& painted = _painted.emplace_back(last);
     painted.isKept = true;
     painted.isReused = false;

@@ -167,6 +167,9 @@ private:
     std::vector<Painted> _lastPainted;
     Vertices _lastVertices;
     std::size_t _resumeAt = 0;
+    /// Just after the place in the last frame's quads of the last one kept. Those kept in a frame
+    /// come from rising places, or they would be in another order with nothing painted again.
+    std::size_t _keptUpTo = 0;
     /// The same for the lists that the quads came in.
     std::vector<PaintedPart> _parts;
     std::vector<PaintedPart> _lastParts;

@@ -45,6 +45,13 @@ void SceneObject::SetParent(SceneObject& parent) {
     parent._children.push_back(Detach());
     _parent = &parent;
     SetPosition(position);
+    // All below it may be drawn by something else now, though what was never placed hears of
+    // no move.
+    ForTree([](SceneObject& each) {
+        for (const auto& component : each._components) {
+            component->OnPlacementChanged();
+        }
+    });
     for (std::size_t i = 0; i < _components.size(); ++i) {    // NOLINT(modernize-loop-convert)
         _components[i]->Invoke(&Component::OnParentChanged);  // It may add components.
     }

@@ -68,6 +68,8 @@ void Canvas::CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const
 
 void Canvas::OnAttach() {
     Pointers::Get().Add(*this);
+    // The canvas above drew this object and all below it, and now stops at it.
+    if (const SceneObject* parent = Owner().Parent()) MarkCanvasOf(*parent);
     CoverScreen();
 }
 
@@ -143,8 +145,16 @@ bool Canvas::DrawTree(const SceneObject& object, bool isRoot, Look look, DrawLis
     return moves;
 }
 
-void MarkCanvasOf(const SceneObject& object) {
-    if (Canvas* canvas = object.FindInParents<Canvas>()) canvas->MarkChanged();
+Canvas* MarkCanvasOf(const SceneObject& object) {
+    Canvas* canvas = object.FindInParents<Canvas>();
+    if (canvas) canvas->MarkChanged();
+    return canvas;
+}
+
+void CanvasItem::MarkItsCanvas(const SceneObject& owner) {
+    Canvas* canvas = MarkCanvasOf(owner);
+    if (Canvas* left = _canvas.Get(); left && left != canvas) left->MarkChanged();
+    _canvas = canvas;
 }
 
 void MarkCanvasesOfTree(SceneObject& object) {

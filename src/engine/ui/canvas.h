@@ -27,8 +27,9 @@ struct Look;
 /// is a pixel of the reference size, scaled to fit the screen. It is fitted whenever it is enabled,
 /// so its parents should not move or scale meanwhile.
 class Canvas : public Drawable {
-    friend void MarkCanvasOf(const SceneObject& object);
+    friend Canvas* MarkCanvasOf(const SceneObject& object);
     friend void MarkCanvasesOfTree(SceneObject& object);
+    friend class CanvasItem;
 
 public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
 namespace engine {
 
+class Canvas;
 class DrawList;
 class SceneObject;
 
@@ -29,12 +31,22 @@ public:
 
 protected:
     ~CanvasItem() = default;
+
+    /// Marks the canvas that `owner`, the item's object, is in, and the one that the item was in
+    /// when it was last marked, if it has left that one since: that canvas would go on drawing the
+    /// item until it heard of it.
+    void MarkItsCanvas(const SceneObject& owner);
+    /// Whether it was in a canvas when it was last marked.
+    bool WasInCanvas() const { return static_cast<bool>(_canvas); }
+
+private:
+    Ref<Canvas> _canvas;
 };
 
 /// What the object shows in its canvas has changed, so that canvas is drawn again in the next
 /// frame. Whatever changes how an item looks, where it is, whether it shows or where it lies in the
-/// order calls this.
-void MarkCanvasOf(const SceneObject& object);
+/// order calls this. Gives the canvas, or null if there is none.
+Canvas* MarkCanvasOf(const SceneObject& object);
 /// The same for what reaches past the canvases below the object, as a group does: marks its
 /// canvas and every canvas below it.
 void MarkCanvasesOfTree(SceneObject& object);

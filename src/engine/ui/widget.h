@@ -16,17 +16,17 @@ public:
 protected:
     /// A class that overrides these must call them.
     void OnAttach() override;
-    void OnEnable() override { MarkCanvasOf(Owner()); }
-    void OnDisable() override { MarkCanvasOf(Owner()); }
+    void OnEnable() override { MarkItsCanvas(Owner()); }
+    void OnDisable() override { MarkItsCanvas(Owner()); }
 
-    void OnPlacementChanged() override { MarkCanvasOf(Owner()); }
+    void OnPlacementChanged() override { MarkItsCanvas(Owner()); }
 
     /// Sets a field that shows, and marks the canvas if it changed.
     template <class T>
     void Change(T& field, T value) {
         if (field == value) return;
         field = std::move(value);
-        MarkCanvasOf(Owner());
+        MarkItsCanvas(Owner());
     }
 
 private:

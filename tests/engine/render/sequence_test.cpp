@@ -1,0 +1,66 @@
+#include <ostream>
+#include <string>
+
+#include "support/scene_sequence.h"
+
+namespace support {
+namespace {
+
+using Call = SceneStep::Call;
+
+/// A sequence of ordinary calls that once left the kept picture unlike a whole walk of the scene.
+struct Case {
+    std::string name;
+    SceneSteps steps;
+};
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class SceneSequenceCase : public SceneSequence, public testing::WithParamInterface<Case> {};
+
+TEST_P(SceneSequenceCase, ShowsTheWholePictureInEveryFrame) {
+    EXPECT_EQ(Play(GetParam().steps), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, SceneSequenceCase,
+    testing::Values(
+        // The old canvas goes on drawing what moved out of it, unless it hears of it.
+        Case{"AnItemMovedIntoAnotherCanvas", {{Call::SetParent, BANNER, BEHIND}, {Call::Frame}}},
+        Case{"AnItemMovedOutOfEveryCanvas", {{Call::SetParent, BANNER, ROOT}, {Call::Frame}}},
+        Case{"AnItemMovedWithItsParent", {{Call::SetParent, PANEL, BEHIND}, {Call::Frame}}},
+        Case{"AnItemNeverDrawnMovedIntoACanvas",
+             {{Call::AddLabel, BLUE, 0, 5}, {Call::SetParent, BLUE, OVERLAY}}},
+        // The outer canvas stops at an object with a canvas of its own.
+        Case{"ACanvasAddedInsideACanvas",
+             {{Call::Recolour, PANEL, 0, 2},
+              {Call::Frame},
+              {Call::AddCanvas, PANEL, 1},
+              {Call::Frame}}},
+        // A frame whose list changed must be sent even if the queue had to put it together anew.
+        Case{"ASquareSwitchedOffAsAnotherIsDestroyed",
+             {{Call::SetActive, RED}, {Call::Destroy, FAR, 0, 1}, {Call::Frame}}},
+        Case{"ASquareRecolouredAsAnEmptyCanvasComesFirst",
+             {{Call::SetSortingOrder, OVERLAY, 0, 1},
+              {Call::Frame},
+              {Call::Recolour, RED, 0, 2},
+              {Call::AddCanvas, ROOT},
+              {Call::Frame}}},
+        // Only the canvas's mark as the rectangle's bounds change shows this.
+        Case{"ALeafRectangleResized", {{Call::Resize, BADGE, 0, 2, 2}, {Call::Frame}}},
+        // The painter keeps a square whole, from a place before one that it kept already.
+        Case{"ASquareAtRestSentBehindAnother",
+             {{Call::Frame, 0, 0, 2}, {Call::SetSortingOrder, BLUE, 0, -1}, {Call::Frame}}},
+        // A particle system learns that it is drawn by a canvas, as any item is, and tells it.
+        Case{"ACanvasAddedAboveParticles",
+             {{Call::AddParticles, FAR}, {Call::AddCanvas, FAR, 1}, {Call::Frame}}},
+        // What the queue keeps for a camera goes with it.
+        Case{"ACanvasWhoseCameraIsDestroyed", {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::Frame}}},
+        Case{"ACameraMadeAfterAnotherIsDestroyed",
+             {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::AddCamera, ROOT}, {Call::Frame}}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace support

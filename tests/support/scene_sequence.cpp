@@ -1,0 +1,557 @@
+#include "support/scene_sequence.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace support {
+namespace {
+
+using engine::Canvas;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using Call = SceneStep::Call;
+
+constexpr std::array NAMES{
+    "Frame",
+    "AddChild",
+    "AddSprite",
+    "AddImage",
+    "AddLabel",
+    "AddCanvas",
+    "AddGroup",
+    "AddSlider",
+    "AddButton",
+    "AddToggle",
+    "AddParticles",
+    "AddCamera",
+    "Instantiate",
+    "SetParent",
+    "SetActive",
+    "SetEnabled",
+    "Destroy",
+    "Move",
+    "Turn",
+    "Scale",
+    "SetLayer",
+    "ToLastSibling",
+    "SetSortingOrder",
+    "Recolour",
+    "Resize",
+    "SetAnchors",
+    "SetText",
+    "SetSlider",
+    "SetAlpha",
+    "SetBlocks",
+    "SetCatches",
+    "SetCanvasCamera",
+    "SetDepth",
+    "SetClears",
+    "Zoom",
+    "SetCullingMask",
+    "Stack",
+    "Unstack",
+    "Play",
+    "Stop",
+    "ResizeWindow",
+    "LoseTarget",
+    "Press",
+    "Drag",
+    "Lift",
+};
+static_assert(NAMES.size() == static_cast<std::size_t>(Call::Lift) + 1);
+constexpr std::array STARTING_NAMES{"ROOT",   "BACK_CAMERA", "FRONT_CAMERA", "OVERLAY",
+                                    "BANNER", "PANEL",       "BADGE",        "BEHIND",
+                                    "TILE",   "RED",         "BLUE",         "FAR"};
+static_assert(STARTING_NAMES.size() == STARTING_COUNT);
+
+constexpr platform::PixelSize SCREEN{540, 960};
+constexpr int SETTLING_FRAMES = 3;
+constexpr std::array WINDOWS{platform::PixelSize{540, 960}, platform::PixelSize{720, 960},
+                             platform::PixelSize{270, 480}};
+constexpr std::array TEXTS{"", "Spill", "A <b>bold</b> word", "12:05"};
+
+Color Palette(int number) {
+    static constexpr std::array COLOURS{0xE53935, 0x1E88E5, 0x43A047, 0xFDD835, 0x8E24AA};
+    const auto index = static_cast<std::size_t>(std::abs(number));
+    const Color color = Color::Rgb(COLOURS[index % COLOURS.size()]);
+    // Every third is see-through, and every fifth invisible.
+    return index % 5 == 4 ? color.WithAlpha(0) : index % 3 == 2 ? color.WithAlpha(0.5f) : color;
+}
+
+engine::SpritePtr Square() {
+    static const engine::SpritePtr square =
+        std::make_shared<engine::Sprite>(platform::Bitmap({4, 4}, {255, 255, 255, 255}));
+    return square;
+}
+
+void Place(SceneObject& object, Vec2 size) {
+    object.GetOrAdd<engine::AnchoredRect>().Place(engine::anchor::CENTRE, {}, size);
+}
+
+/// A solid image: one with no sprite that is not solid shows nothing.
+void Paint(engine::Image& image, Color color) {
+    image.SetSolid(true);
+    image.SetColor(color);
+}
+
+/// A small piece of interface, as a scene builder would make one.
+const engine::Template& Card() {
+    static const engine::Template card("Card", [](SceneObject& object) {
+        Place(object, {300, 200});
+        Paint(object.Add<engine::Image>(), Palette(2));
+        SceneObject& label = object.AddChild("Label");
+        Place(label, {280, 80});
+        label.Add<engine::Label>().SetText("Card");
+        object.Add<engine::Button>();
+    });
+    return card;
+}
+
+}  // namespace
+
+std::string ToCode(const SceneSteps& steps) {
+    std::string code = "{";
+    for (const SceneStep& step : steps) {
+        const std::array fields{step.object, step.other, step.x, step.y};
+        auto used = static_cast<std::size_t>(
+            std::ranges::find_if(fields.rbegin(), fields.rend(), [](int f) { return f != 0; })
+                .base() -
+            fields.begin());
+        code += fmt::format("{}{{Call::{}", code.size() > 1 ? ", " : "",
+                            NAMES[static_cast<std::size_t>(step.call)]);
+        for (std::size_t i = 0; i < used; ++i) {
+            const bool named = i == 0 && fields[i] >= 0 && fields[i] < STARTING_COUNT;
+            code += named ? fmt::format(", {}", STARTING_NAMES[static_cast<std::size_t>(fields[i])])
+                          : fmt::format(", {}", fields[i]);
+        }
+        code += "}";
+    }
+    return code + "}";
+}
+
+SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int objects = STARTING_COUNT;
+    SceneSteps steps;
+    while (static_cast<int>(steps.size()) < length) {
+        SceneStep step{.call = static_cast<Call>(below(static_cast<int>(NAMES.size()))),
+                       .object = below(objects),
+                       .other = below(objects),
+                       .x = between(-3, 6),
+                       .y = between(-3, 6)};
+        switch (step.call) {
+            case Call::Frame:
+                step.x = std::max(0, step.x);
+                step.object = step.other = step.y = 0;
+                break;
+            case Call::AddChild:
+            case Call::AddSprite:
+            case Call::AddImage:
+            case Call::AddLabel:
+            case Call::AddCanvas:
+            case Call::AddGroup:
+            case Call::AddSlider:
+            case Call::AddButton:
+            case Call::AddToggle:
+            case Call::AddParticles:
+            case Call::AddCamera:
+                // Most make an object of their own.
+                step.other = below(3) == 0;
+                objects += step.other == 0;
+                break;
+            case Call::Instantiate: ++objects; break;
+            case Call::SetEnabled: step.other = below(4); break;
+            default: break;
+        }
+        steps.push_back(step);
+        // Frames come often, so that most calls are seen alone as well as together.
+        if (below(3) == 0) steps.push_back({.call = Call::Frame, .x = below(3)});
+    }
+    return steps;
+}
+
+SceneSequence::SceneSequence() : _window(platform::Window::OpenOffscreen(SCREEN)) {
+    config.window = _window.get();
+}
+
+SceneSequence::~SceneSequence() {
+    Quit();
+}
+
+std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
+    Quit();
+    _window->Resize(SCREEN);
+    _window->TakeEvents();
+    Restart();
+    _oracle.emplace();
+    _failure.reset();
+    _frames = 0;
+    engine::Display::Get().AfterDrawing([this] {
+        ++_frames;
+        if (_failure) return;
+        if (auto wrong = _oracle->Check()) _failure = fmt::format("frame {}: {}", _frames, *wrong);
+    });
+    Build();
+    // The window is owed a few frames at first, which would hide one that is not sent.
+    for (int i = 0; i < SETTLING_FRAMES; ++i)
+        EndFrame();
+    for (std::size_t i = 0; i < steps.size() && !_failure; ++i) {
+        Apply(steps[i]);
+        if (_failure) _failure = fmt::format("step {}, {}", i + 1, *_failure);
+    }
+    EndFrame();
+    engine::Input::Get().Cancel(0);
+    EndFrame();
+    const Lines errors = TakeErrors();
+    TakeWarnings();
+    if (!_failure && !errors.empty()) _failure = "an error was logged: " + errors.front();
+    return _failure;
+}
+
+void SceneSequence::Build() {
+    _objects.clear();
+    const auto add = [&](SceneObject& parent, std::string_view name) -> SceneObject& {
+        return Adopt(parent.AddChild(std::string(name)));
+    };
+    Adopt(Scene());
+
+    auto& back = add(Scene(), "Back").Add<engine::Camera>();
+    back.background = Color::Rgb(0x2040A0);
+    auto& front = add(Scene(), "Front").Add<engine::Camera>();
+    front.depth = 1;
+    front.clears = false;
+    front.cullingMask = engine::Camera::MaskOf(1);
+
+    SceneObject& overlay = add(Scene(), "Overlay");
+    overlay.Add<Canvas>();
+    SceneObject& banner = add(overlay, "Banner");
+    Place(banner, {400, 200});
+    banner.SetLocalPosition({0, 300, 0});
+    Paint(banner.Add<engine::Image>(), Palette(0));
+    SceneObject& panel = add(overlay, "Panel");
+    Place(panel, {500, 500});
+    Paint(panel.Add<engine::Image>(), Palette(1));
+    SceneObject& badge = add(panel, "Badge");
+    Place(badge, {150, 150});
+    badge.SetLocalPosition({150, 150, 0});
+    Paint(badge.Add<engine::Image>(), Palette(3));
+
+    SceneObject& behind = add(Scene(), "Behind");
+    behind.Add<Canvas>().SetCamera(&back);
+    SceneObject& tile = add(behind, "Tile");
+    Place(tile, {300, 300});
+    tile.SetLocalPosition({-200, -500, 0});
+    Paint(tile.Add<engine::Image>(), Palette(6));
+
+    for (const auto& [name, color, place] :
+         {std::tuple{"Red", 0, Vec3{1, -3, 0}}, std::tuple{"Blue", 1, Vec3{2, -2, 0}},
+          std::tuple{"Far", 2, Vec3{30, 0, 0}}}) {
+        SceneObject& object = add(Scene(), name);
+        object.SetLocalPosition(place);
+        auto& square = object.Add<engine::SpriteRenderer>();
+        square.SetSolid(true);
+        square.SetSize({2, 2});
+        square.SetColor(Palette(color));
+    }
+}
+
+SceneObject* SceneSequence::At(int number) const {
+    if (number < 0 || number >= static_cast<int>(_objects.size())) return nullptr;
+    return _objects[static_cast<std::size_t>(number)].Get();
+}
+
+SceneObject& SceneSequence::Adopt(SceneObject& object) {
+    _objects.emplace_back(object);
+    return object;
+}
+
+void SceneSequence::EndFrame() {
+    RunFrames();
+}
+
+void SceneSequence::Apply(const SceneStep& step) {
+    SceneObject* object = At(step.object);
+    SceneObject* other = At(step.other);
+    const auto inCanvas = [](const SceneObject& each) { return each.FindInParents<Canvas>(); };
+    // A tenth of the screen's height, in the object's own units.
+    const float tenth = object && inCanvas(*object) ? 192 : 1;
+    const auto host = [&]() -> SceneObject* {
+        if (!object) {
+            // The number that the object would have had is taken all the same.
+            _objects.emplace_back();
+            return nullptr;
+        }
+        if (step.other != 0) return object;
+        SceneObject& child = Adopt(object->AddChild("Made"));
+        if (inCanvas(child)) Place(child, {200, 120});
+        return &child;
+    };
+    const auto camera = [](SceneObject* each) {
+        return each ? each->Get<engine::Camera>() : nullptr;
+    };
+
+    switch (step.call) {
+        case Call::Frame:
+            EndFrame();
+            for (int i = 0; i < step.x && !_failure; ++i)
+                EndFrame();
+            return;
+        case Call::AddChild: host(); return;
+        case Call::AddSprite:
+            if (SceneObject* at = host(); at && !at->Get<engine::SpriteRenderer>()) {
+                auto& square = at->Add<engine::SpriteRenderer>();
+                square.SetSprite(Square());
+                square.SetColor(Palette(step.x));
+            }
+            return;
+        case Call::AddImage:
+            if (SceneObject* at = host(); at && !at->Get<engine::Graphic>()) {
+                Paint(at->Add<engine::Image>(), Palette(step.x));
+            }
+            return;
+        case Call::AddLabel:
+            if (SceneObject* at = host(); at && !at->Get<engine::Graphic>()) {
+                auto& label = at->Add<engine::Label>();
+                label.SetText(TEXTS[static_cast<std::size_t>(std::abs(step.x)) % TEXTS.size()]);
+                label.SetColor(Palette(step.y));
+            }
+            return;
+        case Call::AddCanvas:
+            if (SceneObject* at = host(); at && !at->Get<Canvas>()) {
+                at->Add<Canvas>().SetSortingOrder(step.x);
+            }
+            return;
+        case Call::AddGroup:
+            if (SceneObject* at = host(); at && !at->Get<engine::CanvasGroup>()) {
+                at->Add<engine::CanvasGroup>().SetAlpha(std::clamp(step.x, 0, 4) / 4.0f);
+            }
+            return;
+        case Call::AddSlider:
+            if (SceneObject* at = host(); at && !at->Get<engine::Slider>()) {
+                SceneObject& fill = at->AddChild("Fill");
+                Paint(fill.Add<engine::Image>(), Palette(step.y));
+                auto& slider = at->Add<engine::Slider>();
+                slider.SetFill(&fill.GetOrAdd<engine::AnchoredRect>());
+                slider.SetValue(std::clamp(step.x, 0, 4) / 4.0f);
+            }
+            return;
+        case Call::AddButton:
+            if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
+                if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
+                at->Add<engine::Button>();
+            }
+            return;
+        case Call::AddToggle:
+            if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
+                if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
+                at->Add<engine::Toggle>().SetOnSilently(step.y > 0);
+            }
+            return;
+        case Call::AddParticles:
+            if (SceneObject* at = host(); at && !at->Get<engine::ParticleSystem>()) {
+                auto& particles = at->Add<engine::ParticleSystem>();
+                particles.effect.rate = 20;
+                particles.effect.duration = 1;
+                particles.effect.loops = step.y > 0;
+                particles.effect.speed = {1, 3};
+                particles.effect.size = {inCanvas(*at) ? 40.0f : 0.3f};
+                particles.effect.lifetime = {0.3f, 0.6f};
+                particles.solid = true;
+                particles.startColor = Palette(step.x);
+                particles.Play();
+            }
+            return;
+        case Call::AddCamera:
+            if (SceneObject* at = host(); at && !at->Get<engine::Camera>()) {
+                auto& added = at->Add<engine::Camera>();
+                added.depth = static_cast<float>(step.x);
+                added.clears = step.y > 0;
+                added.background = Palette(step.y);
+            }
+            return;
+        case Call::Instantiate:
+            if (!object) {
+                _objects.emplace_back();
+                return;
+            }
+            Adopt(Card().Instantiate(*object, {step.x * 20.0f, step.y * 20.0f, 0}));
+            return;
+        case Call::ResizeWindow:
+            _window->Resize(WINDOWS[static_cast<std::size_t>(std::abs(step.x)) % WINDOWS.size()]);
+            for (const platform::WindowEvent& event : _window->TakeEvents()) {
+                if (event.kind == platform::WindowEvent::Kind::Repaint) {
+                    engine::Display::Get().RequestRepaint();
+                }
+            }
+            return;
+        case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return;
+        case Call::Press:
+        case Call::Drag: {
+            const Vec2 point{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
+                             (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
+            if (step.call == Call::Press) {
+                engine::Input::Get().Press(0, point);
+            } else {
+                engine::Input::Get().Move(0, point);
+            }
+            return;
+        }
+        case Call::Lift: engine::Input::Get().Lift(0); return;
+        default: break;
+    }
+
+    if (!object) return;
+    switch (step.call) {
+        case Call::SetParent: {
+            if (!other || object == &Scene()) return;
+            for (const SceneObject* above = other; above; above = above->Parent()) {
+                if (above == object) return;
+            }
+            object->SetParent(*other);
+            return;
+        }
+        case Call::SetActive:
+            if (object != &Scene()) object->SetActive(step.x > 0);
+            return;
+        case Call::SetEnabled: {
+            const auto& components = object->Components();
+            if (components.empty()) return;
+            engine::Component& component =
+                *components[static_cast<std::size_t>(step.other) % components.size()];
+            component.SetEnabled(step.x > 0);
+            return;
+        }
+        case Call::Destroy:
+            if (object == &Scene()) return;
+            // Now and at the frame's end both come.
+            if (step.x > 0) {
+                object->DestroyNow();
+            } else {
+                object->Destroy();
+            }
+            return;
+        case Call::Move:
+            if (object != &Scene()) {
+                object->SetLocalPosition(
+                    {step.x * tenth, step.y * tenth, static_cast<float>(step.other % 3 - 1)});
+            }
+            return;
+        case Call::Turn:
+            if (object != &Scene()) object->SetLocalRotation(step.x * 15.0f);
+            return;
+        case Call::Scale:
+            if (object != &Scene()) object->SetLocalScale(std::max(step.x, 0) / 4.0f);
+            return;
+        case Call::SetLayer: object->SetLayer(std::abs(step.x) % 3); return;
+        case Call::ToLastSibling: object->MoveToLastSibling(); return;
+        case Call::SetSortingOrder:
+            if (auto* drawable = object->Get<engine::Drawable>()) drawable->SetSortingOrder(step.x);
+            return;
+        case Call::Recolour:
+            if (auto* square = object->Get<engine::SpriteRenderer>()) {
+                square->SetColor(Palette(step.x));
+            }
+            if (auto* graphic = object->Get<engine::Graphic>()) graphic->SetColor(Palette(step.x));
+            return;
+        case Call::Resize:
+            if (auto* square = object->Get<engine::SpriteRenderer>()) {
+                square->SetSize(Vec2(step.x, step.y) * 0.5f);
+            }
+            if (auto* area = object->Get<engine::AnchoredRect>(); area && !object->Get<Canvas>()) {
+                area->SetSizeOffset(Vec2(step.x, step.y) * 96.0f);
+            }
+            return;
+        case Call::SetAnchors:
+            if (auto* area = object->Get<engine::AnchoredRect>(); area && !object->Get<Canvas>()) {
+                const Vec2 low = glm::clamp(Vec2(step.x, step.y) / 4.0f, 0.0f, 1.0f);
+                area->SetAnchors(low, glm::min(low * 1.5f, 1.0f));
+            }
+            return;
+        case Call::SetText:
+            if (auto* label = object->Get<engine::Label>()) {
+                label->SetText(TEXTS[static_cast<std::size_t>(std::abs(step.x)) % TEXTS.size()]);
+            }
+            return;
+        case Call::SetSlider:
+            if (auto* slider = object->Get<engine::Slider>()) slider->SetValue(step.x / 4.0f);
+            return;
+        case Call::SetAlpha:
+            if (auto* group = object->Get<engine::CanvasGroup>()) group->SetAlpha(step.x / 4.0f);
+            return;
+        case Call::SetBlocks:
+            if (auto* group = object->Get<engine::CanvasGroup>()) group->blocksTouches = step.x > 0;
+            return;
+        case Call::SetCatches:
+            if (auto* graphic = object->Get<engine::Graphic>())
+                graphic->catchesTouches = step.x > 0;
+            if (auto* canvas = object->Get<Canvas>()) canvas->catchesTouches = step.x > 0;
+            return;
+        case Call::SetCanvasCamera:
+            if (auto* canvas = object->Get<Canvas>()) canvas->SetCamera(camera(other));
+            return;
+        case Call::SetDepth:
+            if (auto* each = camera(object)) each->depth = static_cast<float>(step.x);
+            return;
+        case Call::SetClears:
+            if (auto* each = camera(object)) each->clears = step.x > 0;
+            return;
+        case Call::Zoom:
+            if (auto* each = camera(object)) each->orthographicSize = 3.0f + std::abs(step.x);
+            return;
+        case Call::SetCullingMask:
+            if (auto* each = camera(object))
+                each->cullingMask = static_cast<std::uint32_t>(step.x) & 7;
+            return;
+        case Call::Stack:
+            if (auto* base = camera(object); base && camera(other) && other != object) {
+                camera(other)->isOverlay = true;
+                base->overlayStack.emplace_back(camera(other));
+            }
+            return;
+        case Call::Unstack:
+            if (auto* base = camera(object)) {
+                for (const engine::Ref<engine::Camera>& stacked : base->overlayStack) {
+                    if (stacked) stacked->isOverlay = false;
+                }
+                base->overlayStack.clear();
+            }
+            return;
+        case Call::Play:
+            if (auto* particles = object->Get<engine::ParticleSystem>()) particles->Play();
+            return;
+        case Call::Stop:
+            if (auto* particles = object->Get<engine::ParticleSystem>()) {
+                if (step.x > 0) {
+                    particles->StopAndClear();
+                } else {
+                    particles->Stop();
+                }
+            }
+            return;
+        default: return;
+    }
+}
+
+}  // namespace support

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/scene_object.h"
+#include "platform/video/window.h"
+#include "support/interface_fixture.h"
+#include "support/picture_oracle.h"
+
+namespace support {
+
+/// The objects of the starting scene, which steps name by these numbers.
+enum StartingObject : int {
+    ROOT,
+    BACK_CAMERA,   ///< Depth 0, clears to blue.
+    FRONT_CAMERA,  ///< Depth 1, does not clear, and sees only layer 1.
+    OVERLAY,       ///< A canvas with no camera.
+    BANNER,        ///< An image in it.
+    PANEL,         ///< An image in it, with a child.
+    BADGE,         ///< The panel's child, an image.
+    BEHIND,        ///< A canvas on the back camera.
+    TILE,          ///< An image in it.
+    RED,           ///< Two opaque squares of the world, overlapping, red under blue.
+    BLUE,
+    FAR,  ///< A square of the world off screen.
+    STARTING_COUNT,
+};
+
+/// One ordinary call on a small scene of cameras, canvases and world objects. The objects are
+/// named by number: the starting scene's first (`StartingObject`), then each that a step
+/// makes, in the order made. A step on an object that is gone, or of the wrong kind, does nothing.
+struct SceneStep {
+    enum class Call : std::uint8_t {
+        /// Ends the frame, and holds it to the picture oracle. `x` more follow at rest.
+        Frame,
+        /// A new child of `object` with the component, or with `other` the component on `object`.
+        AddChild,
+        AddSprite,
+        AddImage,
+        AddLabel,
+        AddCanvas,
+        AddGroup,
+        AddSlider,
+        AddButton,
+        AddToggle,
+        AddParticles,
+        AddCamera,
+        /// A copy of `object`'s tree, made by a template, under `other`.
+        Instantiate,
+        /// Moves `object` under `other`.
+        SetParent,
+        /// `object` on if `x`, else off.
+        SetActive,
+        /// Its component number `other` on if `x`, else off.
+        SetEnabled,
+        Destroy,
+        /// To `x`, `y` steps of a tenth of the screen's height, and `other` in depth.
+        Move,
+        Turn,      ///< `x` degrees.
+        Scale,     ///< `x` quarters.
+        SetLayer,  ///< `x`.
+        ToLastSibling,
+        SetSortingOrder,  ///< `x`, of its drawable.
+        Recolour,         ///< The colour of the palette's number `x`.
+        Resize,           ///< `x`, `y` tenths of the screen's height.
+        SetAnchors,       ///< From `x`, `y` quarters to half as much more.
+        SetText,          ///< The palette's number `x`.
+        SetSlider,        ///< `x` quarters.
+        SetAlpha,         ///< `x` quarters, of its group.
+        SetBlocks,        ///< Whether its group blocks touches: `x`.
+        SetCatches,       ///< Whether its graphic or its canvas catches touches: `x`.
+        SetCanvasCamera,  ///< `other`'s camera, or none if it has none.
+        SetDepth,         ///< Of its camera: `x`.
+        SetClears,        ///< `x`.
+        Zoom,             ///< A view `x` world units high.
+        SetCullingMask,   ///< The layers of the bits of `x`.
+        Stack,            ///< `other`'s camera made an overlay and stacked on `object`'s.
+        Unstack,  ///< The cameras stacked on `object`'s camera taken off, and shown alone again.
+        Play,
+        Stop,
+        ResizeWindow,  ///< The size of the palette's number `x`.
+        LoseTarget,
+        /// Finger 0, at a point of a grid of 10 × 10 over the screen.
+        Press,
+        Drag,
+        Lift,
+    };
+
+    Call call = Call::Frame;
+    int object = 0;
+    int other = 0;
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const SceneStep&) const = default;
+};
+
+using SceneSteps = std::vector<SceneStep>;
+
+/// The steps as code for a table of cases.
+std::string ToCode(const SceneSteps& steps);
+
+/// Draws a sequence of `length` steps from the generator.
+SceneSteps DrawSceneSteps(std::mt19937_64& random, int length);
+
+/// An engine with an offscreen window, on which sequences of steps are played from the same
+/// starting scene, each frame held to the picture oracle.
+class SceneSequence : public InterfaceFixture {
+protected:
+    SceneSequence();
+    ~SceneSequence() override;
+
+    /// Starts a fresh engine, builds the starting scene, plays the steps and a last frame, and
+    /// gives the first thing that went wrong, or nothing.
+    std::optional<std::string> Play(const SceneSteps& steps);
+
+private:
+    void Build();
+    void Apply(const SceneStep& step);
+    /// Ends a frame and checks it.
+    void EndFrame();
+    engine::SceneObject* At(int number) const;
+    engine::SceneObject& Adopt(engine::SceneObject& object);
+
+    std::unique_ptr<platform::Window> _window;
+    std::optional<PictureOracle> _oracle;
+    std::vector<engine::Ref<engine::SceneObject>> _objects;
+    std::optional<std::string> _failure;
+    int _frames = 0;
+};
+
+}  // namespace support
