@@ -21,7 +21,7 @@ std::string Difference(const platform::Bitmap& composed, const platform::Bitmap&
     return fmt::format("{} pixels differ, the first at {}", count, first);
 }
 
-PictureOracle::PictureOracle() {
+void PictureOracle::Watch() {
     engine::Display::Get().KeepPresented();
 }
 

@@ -15,11 +15,12 @@ std::string Difference(const platform::Bitmap& composed, const platform::Bitmap&
 /// painter's picture must be that frame painted whole into a fresh picture, or into the window
 /// again if it went there. Only a frame in which the atlas was emptied is not painted twice.
 ///
-/// It needs a display with a window, and is made after the engine that it watches.
+/// It needs a display with a window, and may watch one engine after another.
 class PictureOracle {
 public:
-    /// Has the display keep what it sends to the window from now on.
-    PictureOracle();
+    /// Has the running engine's display keep what it sends to the window from now on: called for
+    /// each engine, before its first frame.
+    static void Watch();
 
     /// What is wrong with the frame just drawn, or nothing.
     std::optional<std::string> Check();

@@ -17,8 +17,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointers.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "support/pointer_oracle.h"
 
 namespace support {
 namespace {
@@ -85,6 +87,8 @@ static_assert(STARTING_NAMES.size() == STARTING_COUNT);
 
 constexpr platform::PixelSize SCREEN{540, 960};
 constexpr int SETTLING_FRAMES = 3;
+/// Touches are held to the pointer oracle at the centres of a grid of so many by so many.
+constexpr int TOUCH_GRID = 6;
 constexpr std::array WINDOWS{platform::PixelSize{540, 960}, platform::PixelSize{720, 960},
                              platform::PixelSize{270, 480}};
 constexpr std::array TEXTS{"", "Spill", "A <b>bold</b> word", "12:05"};
@@ -205,13 +209,16 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     _window->Resize(SCREEN);
     _window->TakeEvents();
     Restart();
-    _oracle.emplace();
+    _oracle.Watch();
     _failure.reset();
     _frames = 0;
+    _pressedAt.reset();
+    _lifted = false;
+    _fingerIsDown = false;
     engine::Display::Get().AfterDrawing([this] {
         ++_frames;
         if (_failure) return;
-        if (auto wrong = _oracle->Check()) _failure = fmt::format("frame {}: {}", _frames, *wrong);
+        if (auto wrong = _oracle.Check()) _failure = fmt::format("frame {}: {}", _frames, *wrong);
     });
     Build();
     // The window is owed a few frames at first, which would hide one that is not sent.
@@ -289,6 +296,33 @@ SceneObject& SceneSequence::Adopt(SceneObject& object) {
 
 void SceneSequence::EndFrame() {
     RunFrames();
+    if (_failure) return;
+    const auto wrong = [&](std::string what) {
+        _failure = fmt::format("frame {}: {}", _frames, what);
+    };
+    for (int row = 0; row < TOUCH_GRID; ++row) {
+        for (int column = 0; column < TOUCH_GRID; ++column) {
+            const Vec2 point = Vec2(column + 0.5f, row + 0.5f) * Vec2(SCREEN.width, SCREEN.height) /
+                               static_cast<float>(TOUCH_GRID);
+            if (engine::Pointers::Get().Raycast(point) != PointerOracle::Hits(point)) {
+                return wrong(
+                    fmt::format("a touch at ({}, {}) reaches another object", point.x, point.y));
+            }
+        }
+    }
+    // A press or a lift of this frame has been handed out as the rule says.
+    std::vector<engine::Ref<engine::PointerTarget>> pressed;
+    for (const engine::Ref<engine::PointerTarget>& target :
+         Scene().FindAll<engine::PointerTarget>(engine::Inactive::Include)) {
+        if (target->IsPressed()) pressed.push_back(target);
+    }
+    if (const std::optional<Vec2> press = std::exchange(_pressedAt, std::nullopt)) {
+        if (pressed != PointerOracle::Targets(*press)) {
+            return wrong(
+                fmt::format("a press at ({}, {}) went to another target", press->x, press->y));
+        }
+    }
+    if (std::exchange(_lifted, false) && !pressed.empty()) wrong("a lift left a target pressed");
 }
 
 void SceneSequence::Apply(const SceneStep& step) {
@@ -411,14 +445,22 @@ void SceneSequence::Apply(const SceneStep& step) {
         case Call::Drag: {
             const Vec2 point{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
                              (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
-            if (step.call == Call::Press) {
+            // A finger comes down only once before it is lifted, and moves only while it is down.
+            if (step.call == Call::Press && !_fingerIsDown) {
                 engine::Input::Get().Press(0, point);
-            } else {
+                _pressedAt = point;
+                _fingerIsDown = true;
+            } else if (step.call == Call::Drag && _fingerIsDown) {
                 engine::Input::Get().Move(0, point);
             }
             return;
         }
-        case Call::Lift: engine::Input::Get().Lift(0); return;
+        case Call::Lift:
+            if (std::exchange(_fingerIsDown, false)) {
+                engine::Input::Get().Lift(0);
+                _lifted = true;
+            }
+            return;
         default: break;
     }
 

@@ -110,7 +110,8 @@ std::string ToCode(const SceneSteps& steps);
 SceneSteps DrawSceneSteps(std::mt19937_64& random, int length);
 
 /// An engine with an offscreen window, on which sequences of steps are played from the same
-/// starting scene, each frame held to the picture oracle.
+/// starting scene. Each frame is held to the picture oracle, and to the pointer oracle at a grid of
+/// points and for each press and lift.
 class SceneSequence : public InterfaceFixture {
 protected:
     SceneSequence();
@@ -129,10 +130,14 @@ private:
     engine::SceneObject& Adopt(engine::SceneObject& object);
 
     std::unique_ptr<platform::Window> _window;
-    std::optional<PictureOracle> _oracle;
+    PictureOracle _oracle;
     std::vector<engine::Ref<engine::SceneObject>> _objects;
     std::optional<std::string> _failure;
     int _frames = 0;
+    /// Where this frame's press was, and whether it had a lift, to be checked as it ends.
+    std::optional<engine::Vec2> _pressedAt;
+    bool _lifted = false;
+    bool _fingerIsDown = false;
 };
 
 }  // namespace support

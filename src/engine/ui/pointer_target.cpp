@@ -10,7 +10,7 @@ void PointerTarget::Hold(std::optional<int> finger, bool isOnIt) {
     const bool wasPressed = IsPressed();
     _finger = finger;
     _fingerIsOnIt = isOnIt;
-    if (IsPressed() != wasPressed) MarkCanvasOf(Owner());
+    if (IsPressed() != wasPressed) MarkItsCanvas(Owner());
 }
 
 }  // namespace engine

@@ -76,14 +76,14 @@ protected:
     void StartWatched() {
         Quit();
         game.emplace(config);
-        oracle.emplace();
+        oracle.Watch();
         engine::Display::Get().AfterDrawing([this] { Compare(); });
     }
 
     void Compare() {
         ++frames;
         if (mismatch) return;
-        if (auto wrong = oracle->Check()) mismatch = fmt::format("frame {}: {}", frames, *wrong);
+        if (auto wrong = oracle.Check()) mismatch = fmt::format("frame {}: {}", frames, *wrong);
     }
 
     /// Breaks walls that the solution leaves, until the play ends or `enough` holds.
@@ -99,7 +99,7 @@ protected:
     }
 
     std::unique_ptr<platform::Window> window;
-    std::optional<support::PictureOracle> oracle;
+    support::PictureOracle oracle;
     std::optional<std::string> mismatch;  ///< The first.
     int frames = 0;
 };
@@ -148,11 +148,11 @@ TEST_P(InEveryWindow, IsTheWholePictureInEveryFrame) {
     Report(
         "{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole ({} in the window), "
         "{} not",
-        GetParam().width, GetParam().height, levels, frames, oracle->compared, oracle->inWindow,
-        oracle->unpainted);
-    EXPECT_GE(oracle->compared, frames * 9 / 10);
+        GetParam().width, GetParam().height, levels, frames, oracle.compared, oracle.inWindow,
+        oracle.unpainted);
+    EXPECT_GE(oracle.compared, frames * 9 / 10);
     // Only a window with no bars is painted straight into.
-    EXPECT_EQ(oracle->inWindow > 0, GetParam().width == 540);
+    EXPECT_EQ(oracle.inWindow > 0, GetParam().width == 540);
 }
 
 TEST_F(ComposedPicture, FindsTheChangeThatADrawableDidNotMark) {
