@@ -157,12 +157,26 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
     const auto between = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
+    // Calls that change what stands where in the order, and the starting scene, whose squares
+    // overlap, come most often.
+    std::vector<double> weights(NAMES.size(), 1);
+    for (const auto& [call, weight] : {std::pair{Call::SetSortingOrder, 4},
+                                       {Call::Recolour, 3},
+                                       {Call::Move, 3},
+                                       {Call::SetParent, 3},
+                                       {Call::SetActive, 3},
+                                       {Call::SetEnabled, 2},
+                                       {Call::Destroy, 2}}) {
+        weights[static_cast<std::size_t>(call)] = weight;
+    }
+    std::discrete_distribution<int> calls(weights.begin(), weights.end());
     int objects = STARTING_COUNT;
+    const auto anObject = [&] { return below(2) == 0 ? below(STARTING_COUNT) : below(objects); };
     SceneSteps steps;
     while (static_cast<int>(steps.size()) < length) {
-        SceneStep step{.call = static_cast<Call>(below(static_cast<int>(NAMES.size()))),
-                       .object = below(objects),
-                       .other = below(objects),
+        SceneStep step{.call = static_cast<Call>(calls(random)),
+                       .object = anObject(),
+                       .other = anObject(),
                        .x = between(-3, 6),
                        .y = between(-3, 6)};
         switch (step.call) {
@@ -213,7 +227,7 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     _failure.reset();
     _frames = 0;
     _pressedAt.reset();
-    _lifted = false;
+    _liftDueIn = 0;
     _fingerIsDown = false;
     engine::Display::Get().AfterDrawing([this] {
         ++_frames;
@@ -322,7 +336,9 @@ void SceneSequence::EndFrame() {
                 fmt::format("a press at ({}, {}) went to another target", press->x, press->y));
         }
     }
-    if (std::exchange(_lifted, false) && !pressed.empty()) wrong("a lift left a target pressed");
+    if (_liftDueIn > 0 && --_liftDueIn == 0 && !pressed.empty()) {
+        wrong("a lift left a target pressed");
+    }
 }
 
 void SceneSequence::Apply(const SceneStep& step) {
@@ -445,8 +461,9 @@ void SceneSequence::Apply(const SceneStep& step) {
         case Call::Drag: {
             const Vec2 point{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
                              (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
-            // A finger comes down only once before it is lifted, and moves only while it is down.
-            if (step.call == Call::Press && !_fingerIsDown) {
+            // A finger comes down only once before it is lifted, and again only once the lift
+            // has ended the touch; it moves only while it is down.
+            if (step.call == Call::Press && !_fingerIsDown && _liftDueIn == 0) {
                 engine::Input::Get().Press(0, point);
                 _pressedAt = point;
                 _fingerIsDown = true;
@@ -458,7 +475,8 @@ void SceneSequence::Apply(const SceneStep& step) {
         case Call::Lift:
             if (std::exchange(_fingerIsDown, false)) {
                 engine::Input::Get().Lift(0);
-                _lifted = true;
+                // A touch ends a frame after the one in which it began, at the soonest.
+                _liftDueIn = _pressedAt ? 2 : 1;
             }
             return;
         default: break;

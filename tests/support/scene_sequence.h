@@ -134,9 +134,10 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _objects;
     std::optional<std::string> _failure;
     int _frames = 0;
-    /// Where this frame's press was, and whether it had a lift, to be checked as it ends.
+    /// Where this frame's press was, to be checked as the frame ends, and in how many frames the
+    /// ends of a lift are checked, or 0.
     std::optional<engine::Vec2> _pressedAt;
-    bool _lifted = false;
+    int _liftDueIn = 0;
     bool _fingerIsDown = false;
 };
 

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
               {Call::Recolour, RED, 0, 2},
               {Call::AddCanvas, ROOT},
               {Call::Frame}}},
+        Case{"ACameraSwitchedOffAsACanvasIs",
+             {{Call::SetEnabled, FRONT_CAMERA}, {Call::SetActive, OVERLAY}, {Call::Frame}}},
         // Only the canvas's mark as the rectangle's bounds change shows this.
         Case{"ALeafRectangleResized", {{Call::Resize, BADGE, 0, 2, 2}, {Call::Frame}}},
         // The painter keeps a square whole, from a place before one that it kept already.
