@@ -22,8 +22,8 @@ constexpr float FRAME = 1.0f / 60;
 constexpr int EVENTS = 2;
 constexpr int SOURCES = 2;
 constexpr int HANDLERS = 3;
-/// The calls of a component that may carry steps: its three of `When`, then its handlers.
-constexpr int HOOKS = 3 + HANDLERS;
+/// The calls of a component that may carry steps, in the order of `When`.
+constexpr int HOOKS = 4;
 
 class Sequence;
 
@@ -80,8 +80,7 @@ public:
                 Do(step);
             } else if (!_components.empty()) {
                 const int by = Wrap(step.by, _components.size());
-                const int hook = step.when == When::InHandler ? 3 + Wrap(step.at, HANDLERS)
-                                                              : static_cast<int>(step.when) - 1;
+                const int hook = static_cast<int>(step.when) - 1;
                 _hooks[static_cast<std::size_t>(by)][static_cast<std::size_t>(hook)].push_back(
                     step);
             }
@@ -328,7 +327,7 @@ void Actor::Handle1(int event) {
 
 void Actor::HandleAny(int handler, int event) {
     _sequence->Model().Heard(index, handler, event);
-    _sequence->Fire(index, 3 + handler);
+    _sequence->Fire(index, 3);
 }
 
 void Actor::OnCreate() {

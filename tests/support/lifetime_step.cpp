@@ -15,11 +15,17 @@ constexpr std::array OP_NAMES{
     "SetParent",   "Listen",       "Remove",       "RemoveAll",  "Clear",        "Raise",
     "RemakeEvent", "StartTask",    "StartRoutine", "Complete",   "CancelSource", "RunFrames"};
 constexpr std::array WHEN_NAMES{"Now", "OnEnable", "OnDisable", "OnDestroy", "InHandler"};
-constexpr int FIELDS = 9;
+constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{4, 12, 3, 4, 6, 8, 3, 16, 4, 2, 1, 12, 1, 8, 4, 3, 1, 5};
+constexpr std::array WEIGHTS{3, 8, 2, 3, 5, 8, 2, 18, 5, 2, 1, 16, 1, 8, 4, 3, 1, 5};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
+/// What a handler mostly does, since a raise is where most of the rules meet: it ends the
+/// subscriptions of others, listens again, raises again or destroys.
+constexpr std::array IN_HANDLER{Op::SetEnabled,  Op::SetEnabled, Op::SetActive,  Op::Remove,
+                                Op::Remove,      Op::RemoveAll,  Op::Clear,      Op::Listen,
+                                Op::Listen,      Op::Raise,      Op::DestroyNow, Op::RemakeEvent,
+                                Op::AddComponent};
 
 /// Those that only a step of its own may make: they end waits that a routine may hear of, and
 /// the model knows when routines stop only between calls that it sees.
@@ -40,7 +46,6 @@ std::string Code(const std::vector<Step>& steps) {
             fields += fmt::format(", .when = When::{}", WHEN_NAMES.at(static_cast<int>(step.when)));
         }
         add("by", step.by, 0);
-        add("at", step.at, 0);
         fields += fmt::format(", .op = Op::{}", OP_NAMES.at(static_cast<int>(step.op)));
         add("a", step.a, 0);
         add("b", step.b, 0);
@@ -55,9 +60,8 @@ std::string Code(const std::vector<Step>& steps) {
 std::string Encode(const std::vector<Step>& steps) {
     std::string text;
     for (const Step& step : steps) {
-        text += fmt::format("{} {} {} {} {} {} {} {} {} ", static_cast<int>(step.when), step.by,
-                            step.at, static_cast<int>(step.op), step.a, step.b, step.c, step.d,
-                            step.turn);
+        text += fmt::format("{} {} {} {} {} {} {} {} ", static_cast<int>(step.when), step.by,
+                            static_cast<int>(step.op), step.a, step.b, step.c, step.d, step.turn);
     }
     return text;
 }
@@ -70,14 +74,31 @@ std::vector<Step> Decode(const std::string& text) {
         for (int i = 1; i < FIELDS; ++i) {
             if (!(in >> field.at(i))) throw std::invalid_argument("a step is cut short: " + text);
         }
-        if (field[0] < 0 || field[0] >= static_cast<int>(WHEN_NAMES.size()) || field[3] < 0 ||
-            field[3] >= static_cast<int>(OP_NAMES.size())) {
+        if (field[0] < 0 || field[0] >= static_cast<int>(WHEN_NAMES.size()) || field[2] < 0 ||
+            field[2] >= static_cast<int>(OP_NAMES.size())) {
             throw std::invalid_argument("no such step: " + text);
         }
-        steps.push_back({static_cast<When>(field[0]), field[1], field[2], static_cast<Op>(field[3]),
-                         field[4], field[5], field[6], field[7], field[8]});
+        steps.push_back({static_cast<When>(field[0]), field[1], static_cast<Op>(field[2]), field[3],
+                         field[4], field[5], field[6], field[7]});
     }
     return steps;
+}
+
+std::vector<Step> Simpler(const Step& step) {
+    std::vector<Step> forms;
+    if (step.when != When::Now) {
+        Step form = step;
+        form.when = When::Now;
+        form.by = 0;
+        forms.push_back(form);
+    }
+    for (int Step::*field : {&Step::by, &Step::a, &Step::b, &Step::c, &Step::d, &Step::turn}) {
+        if (step.*field == 0) continue;
+        Step form = step;
+        form.*field = 0;
+        forms.push_back(form);
+    }
+    return forms;
 }
 
 std::vector<Step> Generate(std::uint64_t seed, int length) {
@@ -92,9 +113,17 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
         Step step;
         // Components first, so that most steps have someone to act on.
         step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));
-        step.a = below(6);
-        step.b = below(4);
-        step.c = below(4);
+        if (i >= 3 && !IsTopLevelOnly(step.op) && below(100) < 40) {
+            step.when = static_cast<When>(1 + below(4));
+            step.by = below(5);
+            if (step.when == When::InHandler && below(100) < 60) {
+                step.op = IN_HANDLER.at(
+                    static_cast<std::size_t>(below(static_cast<int>(IN_HANDLER.size()))));
+            }
+        }
+        step.a = below(5);
+        step.b = below(2);
+        step.c = below(3);
         step.d = below(3);
         step.turn = below(3) - 1;
         switch (step.op) {
@@ -107,19 +136,24 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
             case Op::Destroy:
             case Op::DestroyNow: step.a = below(6); break;
             case Op::SetActive:
-            case Op::SetEnabled:
+                step.a = below(6);
                 step.b = below(3) == 0 ? 1 : 0;  // Mostly off, since on is where most begin.
                 break;
-            case Op::Listen:
-            case Op::Remove: step.c = below(3); break;
+            case Op::SetEnabled: step.b = below(3) == 0 ? 1 : 0; break;
+            case Op::Clear:
+            case Op::Raise:
+            case Op::RemakeEvent:
+            case Op::Complete:
+            case Op::CancelSource: step.a = below(2); break;
+            case Op::StartTask: step.c = below(4); break;
             case Op::RunFrames: step.a = 1 + below(3); break;
             default: break;
         }
-        if (!IsTopLevelOnly(step.op) && below(100) < 35) {
-            step.when = static_cast<When>(1 + below(4));
-            step.by = below(6);
-            step.at = below(3);
-        }
+        // A component's own calls mostly act on itself, as a component's code does.
+        const bool onComponent = step.op == Op::SetEnabled || step.op == Op::Listen ||
+                                 step.op == Op::Remove || step.op == Op::RemoveAll ||
+                                 step.op == Op::StartTask || step.op == Op::StartRoutine;
+        if (step.when != When::Now && onComponent && below(2) == 0) step.a = step.by;
         steps.push_back(step);
     }
     return steps;

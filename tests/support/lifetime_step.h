@@ -41,14 +41,13 @@ enum class When : std::uint8_t {
     OnEnable,
     OnDisable,
     OnDestroy,
-    InHandler,  ///< When `by`'s handler `at` runs, in any raise of any event.
+    InHandler,  ///< When any of `by`'s handlers runs, in any raise of any event.
 };
 
 /// Handlers 0 and 1 are methods, 2 a function. `until` counts as `engine::Until` does.
 struct Step {
     When when = When::Now;
     int by = 0;
-    int at = 0;
     Op op = Op::RunFrames;
     int a = 0;
     int b = 0;
@@ -65,6 +64,11 @@ std::string Code(const std::vector<Step>& steps);
 /// As one line of numbers, to hand to another process, and back.
 std::string Encode(const std::vector<Step>& steps);
 std::vector<Step> Decode(const std::string& text);
+
+/// The step with one of its numbers put back to 0, or made at once, in each way that changes it:
+/// the shrinker's simpler forms, which leave a printed case with nothing in it that does not
+/// matter.
+std::vector<Step> Simpler(const Step& step);
 
 /// A sequence of `length` steps drawn from `seed`.
 std::vector<Step> Generate(std::uint64_t seed, int length);

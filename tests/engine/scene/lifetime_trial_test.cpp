@@ -1,0 +1,107 @@
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "support/child_process.h"
+#include "support/engine_fixture.h"
+#include "support/lifetime_sequence.h"
+#include "support/sequence_trial.h"
+
+// Draws sequences of ordinary calls of events, components and tasks, and holds each, after every
+// call, to the model of the rules. Each runs in a process of its own, so that a sanitizer's abort
+// is a finding like any other and the shrinking goes on. It means most under the sanitize preset,
+// where a use after free aborts, but the model finds what breaks its rules in any build.
+
+namespace engine {
+namespace {
+
+using support::lifetimes::Step;
+
+constexpr int LENGTH = 40;
+constexpr int SHORT_FORM_SEEDS = 300;
+constexpr int SHRUNK_AT_MOST = 3;
+constexpr const char* STEPS = "SPILLWAY_LIFETIME_STEPS";
+constexpr std::string_view BROKEN = "[ BROKEN   ] ";
+
+class LifetimeRun : public support::EngineFixture {};
+
+/// The other side of `RunApart`: runs the steps in the variable.
+TEST_F(LifetimeRun, DISABLED_RunsTheStepsItIsGiven) {
+    const char* steps = std::getenv(STEPS);
+    ASSERT_NE(steps, nullptr) << "run by the trial, with " << STEPS << " set";
+    const auto failure = support::lifetimes::RunSequence(
+        support::lifetimes::Decode(steps),
+        {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
+    if (failure) fmt::print("{}{}\n", BROKEN, *failure);
+    EXPECT_EQ(failure, std::nullopt);
+}
+
+/// The line of `text` that begins with `start`, from there on, if there is one.
+std::optional<std::string> LineAfter(const std::string& text, std::string_view start) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find(start);
+        if (at != std::string::npos) return line.substr(at);
+    }
+    return std::nullopt;
+}
+
+/// Runs the steps in a process of its own. Gives how they failed, or nothing.
+std::optional<std::string> RunApart(const std::vector<Step>& steps) {
+    support::ChildProcess child({std::filesystem::read_symlink("/proc/self/exe"),
+                                 "--gtest_filter=LifetimeRun.DISABLED_RunsTheStepsItIsGiven",
+                                 "--gtest_also_run_disabled_tests"},
+                                {fmt::format("{}={}", STEPS, support::lifetimes::Encode(steps))});
+    const int result = child.Wait();
+    if (result == 0) return std::nullopt;
+    if (auto broken = LineAfter(child.Output(), BROKEN)) return broken->substr(BROKEN.size());
+    if (auto summary = LineAfter(child.Errors(), "SUMMARY: ")) return summary;
+    return fmt::format("the run ended with {}: {}", result, child.Errors());
+}
+
+TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
+    std::vector<std::uint64_t> fixed(SHORT_FORM_SEEDS);
+    std::iota(fixed.begin(), fixed.end(), 1);
+    support::TrialSeeds seeds(fixed);
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    int failures = 0;
+    while (const auto seed = seeds.Next()) {
+        const std::vector<Step> steps = support::lifetimes::Generate(*seed, LENGTH);
+        const auto failure = RunApart(steps);
+        if (!failure) continue;
+        // Those after the first few are named only, since each takes a while to shrink.
+        if (++failures > SHRUNK_AT_MOST) {
+            ADD_FAILURE() << "seed " << *seed << ": " << *failure;
+            continue;
+        }
+        const double found = seconds();
+        const std::vector<Step> shrunk = support::Shrink<Step>(
+            steps,
+            [](const std::vector<Step>& candidate) { return RunApart(candidate).has_value(); },
+            support::lifetimes::Simpler);
+        ADD_FAILURE() << fmt::format("seed {}, found after {:.1f} s and shrunk by {:.1f} s: ",
+                                     *seed, found, seconds())
+                      << *failure << "\nshrunk to " << shrunk.size()
+                      << " steps, which fail so: " << RunApart(shrunk).value_or("(no longer)")
+                      << "\n"
+                      << support::lifetimes::Code(shrunk);
+    }
+    fmt::print("[ MEASURED ] {} sequences of {} steps, {} failed\n", seeds.Given(), LENGTH,
+               failures);
+}
+
+}  // namespace
+}  // namespace engine
