@@ -309,7 +309,12 @@ SceneObject& SceneSequence::Adopt(SceneObject& object) {
 }
 
 void SceneSequence::EndFrame() {
+    // A press is handed out early in the frame, before what was destroyed at the end of the last
+    // goes, so the rule is asked as the scene stands now; what the frame destroys is left out.
+    std::vector<engine::Ref<engine::PointerTarget>> pressing;
+    if (_pressedAt) pressing = PointerOracle::Targets(*_pressedAt);
     RunFrames();
+    std::erase_if(pressing, [](const engine::Ref<engine::PointerTarget>& each) { return !each; });
     if (_failure) return;
     const auto wrong = [&](std::string what) {
         _failure = fmt::format("frame {}: {}", _frames, what);
@@ -331,7 +336,7 @@ void SceneSequence::EndFrame() {
         if (target->IsPressed()) pressed.push_back(target);
     }
     if (const std::optional<Vec2> press = std::exchange(_pressedAt, std::nullopt)) {
-        if (pressed != PointerOracle::Targets(*press)) {
+        if (pressed != pressing) {
             return wrong(
                 fmt::format("a press at ({}, {}) went to another target", press->x, press->y));
         }
