@@ -132,6 +132,7 @@ bool Canvas::DrawTree(const SceneObject& object, bool isRoot, Look look, DrawLis
     if (look.tint.a > 0) {
         for (CanvasItem* item : own) {
             item->DrawInCanvas(list, look);
+            item->_canvas = this;
             moves = moves || item->Moves();
         }
     }

@@ -32,14 +32,17 @@ public:
 protected:
     ~CanvasItem() = default;
 
-    /// Marks the canvas that `owner`, the item's object, is in, and the one that the item was in
-    /// when it was last marked, if it has left that one since: that canvas would go on drawing the
+    /// Marks the canvas that `owner`, the item's object, is in, and the one that last drew the item
+    /// or that it last marked, if it has left that one since: that canvas would go on drawing the
     /// item until it heard of it.
     void MarkItsCanvas(const SceneObject& owner);
-    /// Whether it was in a canvas when it was last marked.
+    /// Whether it was in a canvas when it was last drawn or marked.
     bool WasInCanvas() const { return static_cast<bool>(_canvas); }
 
 private:
+    friend class Canvas;
+
+    /// The canvas that last drew it or that it last marked, whichever came later.
     Ref<Canvas> _canvas;
 };
 

@@ -33,6 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnItemMovedWithItsParent", {{Call::SetParent, PANEL, BEHIND}, {Call::Frame}}},
         Case{"AnItemNeverDrawnMovedIntoACanvas",
              {{Call::AddLabel, BLUE, 0, 5}, {Call::SetParent, BLUE, OVERLAY}}},
+        // Nothing placed it, but the canvas that drew it must still hear that it left.
+        Case{"AnItemDrawnByACanvasThatItNeverMarked",
+             {{Call::AddLabel, FAR, 0, 5},
+              {Call::AddCanvas, ROOT, 1},
+              {Call::Frame},
+              {Call::SetParent, STARTING_COUNT, PANEL}}},
         // The outer canvas stops at an object with a canvas of its own.
         Case{"ACanvasAddedInsideACanvas",
              {{Call::Recolour, PANEL, 0, 2},
