@@ -1,6 +1,7 @@
 #include "support/lifetime_model.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -122,6 +123,7 @@ void LifetimeModel::SkipEnded(Raise& raise) {
     while (raise.next < raise.snapshot.size() &&
            !_subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])].standing) {
         ++raise.next;
+        ++_tally.skipped;
     }
 }
 
@@ -144,6 +146,7 @@ void LifetimeModel::Heard(int component, int handler, int event) {
         return;
     }
     ++raise.next;
+    ++_tally.heard;
 }
 
 void LifetimeModel::RaiseEnds() {
@@ -163,6 +166,10 @@ void LifetimeModel::Expect(const std::string& note) {
 }
 
 void LifetimeModel::Noted(const std::string& note) {
+    const auto endsWith = [&note](std::string_view end) { return note.ends_with(end); };
+    ++(endsWith("resumed")     ? _tally.resumed
+       : endsWith("cancelled") ? _tally.cancelled
+                               : _tally.got);
     if (_expected.empty()) {
         Fail(fmt::format("'{}' came unowed", note));
     } else if (_expected.front() != note) {

@@ -17,6 +17,15 @@
 
 namespace support::lifetimes {
 
+/// How much of the rules a run reached.
+struct Tally {
+    int heard = 0;      ///< Handlers that ran.
+    int skipped = 0;    ///< Handlers of a raise whose subscription ended during it.
+    int resumed = 0;    ///< Waits of tasks that ended with what they awaited.
+    int cancelled = 0;  ///< Waits of tasks that ended with `Cancelled`.
+    int got = 0;        ///< Routines that got what they awaited.
+};
+
 class LifetimeModel {
 public:
     /// Whether component `index`'s object is active, with all above it.
@@ -26,6 +35,7 @@ public:
 
     /// The first way in which the engine broke a rule, once there is one.
     const std::optional<std::string>& Failure() const { return _failure; }
+    const Tally& Counted() const { return _tally; }
     void Fail(const std::string& why);
 
     // What the sequence does.
@@ -122,6 +132,7 @@ private:
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
     std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
     std::deque<std::string> _expected;
+    Tally _tally;
 };
 
 }  // namespace support::lifetimes

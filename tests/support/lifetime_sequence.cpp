@@ -10,7 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
-#include "support/lifetime_model.h"
 
 namespace support::lifetimes {
 namespace {
@@ -74,7 +73,7 @@ public:
         }
     }
 
-    std::optional<std::string> Run(const std::vector<Step>& steps) {
+    Outcome Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             if (step.when == When::Now) {
                 Do(step);
@@ -90,7 +89,7 @@ public:
         _model.Look();
         _engine.quit();
         _model.Finish();
-        return _model.Failure();
+        return {_model.Failure(), _model.Counted()};
     }
 
     LifetimeModel& Model() { return _model; }
@@ -382,7 +381,7 @@ engine::Routine Actor::Follow(int routine, engine::Task<> awaited) {
 
 }  // namespace
 
-std::optional<std::string> RunSequence(const std::vector<Step>& steps, const Engine& engine) {
+Outcome RunSequence(const std::vector<Step>& steps, const Engine& engine) {
     return Sequence(engine).Run(steps);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lifetime_model.h"
 #include "support/lifetime_step.h"
 
 namespace support::lifetimes {
@@ -15,9 +16,13 @@ struct Engine {
     std::function<void()> quit;
 };
 
+struct Outcome {
+    std::optional<std::string> failure;  ///< The first way in which the engine broke a rule.
+    Tally tally;
+};
+
 /// Runs `steps` in the active scene of the running engine, holds what it does to
-/// `LifetimeModel` after every call, then quits the engine. Gives the first way in which the
-/// engine broke a rule, or nothing.
-std::optional<std::string> RunSequence(const std::vector<Step>& steps, const Engine& engine);
+/// `LifetimeModel` after every call, then quits the engine.
+Outcome RunSequence(const std::vector<Step>& steps, const Engine& engine);
 
 }  // namespace support::lifetimes

@@ -18,14 +18,14 @@ constexpr std::array WHEN_NAMES{"Now", "OnEnable", "OnDisable", "OnDestroy", "In
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 2, 3, 5, 8, 2, 18, 5, 2, 1, 16, 1, 8, 4, 3, 1, 5};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 8, 4, 3, 1, 5};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
-constexpr std::array IN_HANDLER{Op::SetEnabled,  Op::SetEnabled, Op::SetActive,  Op::Remove,
-                                Op::Remove,      Op::RemoveAll,  Op::Clear,      Op::Listen,
-                                Op::Listen,      Op::Raise,      Op::DestroyNow, Op::RemakeEvent,
-                                Op::AddComponent};
+constexpr std::array IN_HANDLER{Op::SetEnabled, Op::SetEnabled,  Op::SetActive,   Op::Remove,
+                                Op::Remove,     Op::RemoveAll,   Op::RemoveAll,   Op::Clear,
+                                Op::Clear,      Op::Listen,      Op::Listen,      Op::Raise,
+                                Op::DestroyNow, Op::RemakeEvent, Op::AddComponent};
 
 /// Those that only a step of its own may make: they end waits that a routine may hear of, and
 /// the model knows when routines stop only between calls that it sees.
@@ -137,9 +137,9 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
             case Op::DestroyNow: step.a = below(6); break;
             case Op::SetActive:
                 step.a = below(6);
-                step.b = below(3) == 0 ? 1 : 0;  // Mostly off, since on is where most begin.
+                step.b = below(2);
                 break;
-            case Op::SetEnabled: step.b = below(3) == 0 ? 1 : 0; break;
+            case Op::SetEnabled: step.b = below(2); break;
             case Op::Clear:
             case Op::Raise:
             case Op::RemakeEvent:

@@ -79,9 +79,9 @@ class LifetimeSequence : public support::EngineFixture,
                          public testing::WithParamInterface<LifetimeCase> {};
 
 TEST_P(LifetimeSequence, KeepsTheRules) {
-    const auto failure = support::lifetimes::RunSequence(
+    const auto outcome = support::lifetimes::RunSequence(
         GetParam().steps, {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
-    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_EQ(outcome.failure, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifetimeSequence, testing::ValuesIn(CASES),

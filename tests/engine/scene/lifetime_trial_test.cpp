@@ -26,12 +26,14 @@ namespace engine {
 namespace {
 
 using support::lifetimes::Step;
+using support::lifetimes::Tally;
 
 constexpr int LENGTH = 40;
 constexpr int SHORT_FORM_SEEDS = 300;
 constexpr int SHRUNK_AT_MOST = 3;
 constexpr const char* STEPS = "SPILLWAY_LIFETIME_STEPS";
 constexpr std::string_view BROKEN = "[ BROKEN   ] ";
+constexpr std::string_view COUNTED = "[ COUNTED  ] ";
 
 class LifetimeRun : public support::EngineFixture {};
 
@@ -39,10 +41,12 @@ class LifetimeRun : public support::EngineFixture {};
 TEST_F(LifetimeRun, DISABLED_RunsTheStepsItIsGiven) {
     const char* steps = std::getenv(STEPS);
     ASSERT_NE(steps, nullptr) << "run by the trial, with " << STEPS << " set";
-    const auto failure = support::lifetimes::RunSequence(
+    const auto [failure, tally] = support::lifetimes::RunSequence(
         support::lifetimes::Decode(steps),
         {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
     if (failure) fmt::print("{}{}\n", BROKEN, *failure);
+    fmt::print("{}{} {} {} {} {}\n", COUNTED, tally.heard, tally.skipped, tally.resumed,
+               tally.cancelled, tally.got);
     EXPECT_EQ(failure, std::nullopt);
 }
 
@@ -56,13 +60,24 @@ std::optional<std::string> LineAfter(const std::string& text, std::string_view s
     return std::nullopt;
 }
 
-/// Runs the steps in a process of its own. Gives how they failed, or nothing.
-std::optional<std::string> RunApart(const std::vector<Step>& steps) {
+/// Runs the steps in a process of its own. Gives how they failed, or nothing, and adds what they
+/// reached to `tally`.
+std::optional<std::string> RunApart(const std::vector<Step>& steps, Tally* tally = nullptr) {
     support::ChildProcess child({std::filesystem::read_symlink("/proc/self/exe"),
                                  "--gtest_filter=LifetimeRun.DISABLED_RunsTheStepsItIsGiven",
                                  "--gtest_also_run_disabled_tests"},
                                 {fmt::format("{}={}", STEPS, support::lifetimes::Encode(steps))});
     const int result = child.Wait();
+    if (const auto counted = LineAfter(child.Output(), COUNTED); counted && tally) {
+        std::istringstream numbers(counted->substr(COUNTED.size()));
+        Tally one;
+        numbers >> one.heard >> one.skipped >> one.resumed >> one.cancelled >> one.got;
+        tally->heard += one.heard;
+        tally->skipped += one.skipped;
+        tally->resumed += one.resumed;
+        tally->cancelled += one.cancelled;
+        tally->got += one.got;
+    }
     if (result == 0) return std::nullopt;
     if (auto broken = LineAfter(child.Output(), BROKEN)) return broken->substr(BROKEN.size());
     if (auto summary = LineAfter(child.Errors(), "SUMMARY: ")) return summary;
@@ -78,9 +93,10 @@ TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     int failures = 0;
+    Tally tally;
     while (const auto seed = seeds.Next()) {
         const std::vector<Step> steps = support::lifetimes::Generate(*seed, LENGTH);
-        const auto failure = RunApart(steps);
+        const auto failure = RunApart(steps, &tally);
         if (!failure) continue;
         // Those after the first few are named only, since each takes a while to shrink.
         if (++failures > SHRUNK_AT_MOST) {
@@ -101,6 +117,10 @@ TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
     }
     fmt::print("[ MEASURED ] {} sequences of {} steps, {} failed\n", seeds.Given(), LENGTH,
                failures);
+    fmt::print(
+        "[ MEASURED ] {} handlers ran and {} were skipped for an end during their raise; {} waits "
+        "of tasks resumed, {} were cancelled, and {} routines got what they awaited\n",
+        tally.heard, tally.skipped, tally.resumed, tally.cancelled, tally.got);
 }
 
 }  // namespace
