@@ -25,6 +25,11 @@ bool IsRunning(const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled();
 }
 
+/// What puts the cameras in order. One destroyed since is dropped later, wherever it stands.
+float DepthOf(const Ref<Camera>& camera) {
+    return camera ? camera->depth : 0;
+}
+
 }  // namespace
 
 void DrawQueue::Add(Drawable& drawable) {
@@ -160,7 +165,16 @@ std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
         }
         passes.push_back(pass);
     };
-    for (const Ref<Camera>& camera : _cameras) {
+    // Outside the draw step a camera may have come, or changed its depth, since they were put in
+    // order.
+    std::vector<Ref<Camera>> reordered;
+    const std::vector<Ref<Camera>>* cameras = &_cameras;
+    if (!std::ranges::is_sorted(_cameras, {}, DepthOf)) {
+        reordered = _cameras;
+        std::ranges::stable_sort(reordered, {}, DepthOf);
+        cameras = &reordered;
+    }
+    for (const Ref<Camera>& camera : *cameras) {
         if (!IsRunning(camera) || camera->isOverlay) continue;
         add(*camera, camera->clears);
         for (const Ref<Camera>& overlay : camera->overlayStack) {
@@ -172,8 +186,9 @@ std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
 
 void DrawQueue::SortCameras() {
     std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
-    const auto depth = [](const Ref<Camera>& camera) { return camera->depth; };
-    if (!std::ranges::is_sorted(_cameras, {}, depth)) std::ranges::stable_sort(_cameras, {}, depth);
+    if (!std::ranges::is_sorted(_cameras, {}, DepthOf)) {
+        std::ranges::stable_sort(_cameras, {}, DepthOf);
+    }
 }
 
 bool DrawQueue::Refresh(std::optional<Vec2> screenSize) {

@@ -104,7 +104,8 @@ private:
     /// drawing.
     void Retire(std::shared_ptr<DrawList>& part);
     std::shared_ptr<DrawList> Spare(Vec2 screenSize);
-    /// The passes of the cameras as they are now, in drawing order.
+    /// The passes of the cameras as they are now, in drawing order, even if they were not put in
+    /// order since they last changed.
     std::vector<Pass> ReadPasses() const;
     /// Drops the cameras that were destroyed, and puts the rest in order of depth.
     void SortCameras();

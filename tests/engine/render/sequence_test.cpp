@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A particle system learns that it is drawn by a canvas, as any item is, and tells it.
         Case{"ACanvasAddedAboveParticles",
              {{Call::AddParticles, FAR}, {Call::AddCanvas, FAR, 1}, {Call::Frame}}},
+        // A press before the draw step puts a new camera in its place goes where a draw paints.
+        Case{"APressAsACameraComesBeforeTheOthers",
+             {{Call::AddToggle, BEHIND, 1}, {Call::AddCamera, OVERLAY, 0, -1, 4}, {Call::Press}}},
         // What the queue keeps for a camera goes with it.
         Case{"ACanvasWhoseCameraIsDestroyed", {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::Frame}}},
         Case{"ACameraMadeAfterAnotherIsDestroyed",
