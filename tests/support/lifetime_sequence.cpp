@@ -77,11 +77,9 @@ public:
         for (const Step& step : steps) {
             if (step.when == When::Now) {
                 Do(step);
-            } else if (!_components.empty()) {
-                const int by = Wrap(step.by, _components.size());
-                const int hook = static_cast<int>(step.when) - 1;
-                _hooks[static_cast<std::size_t>(by)][static_cast<std::size_t>(hook)].push_back(
-                    step);
+            } else if (step.by >= 0) {
+                // A number past the last component's waits for the component that it will be.
+                HooksOf(step.by)[static_cast<std::size_t>(step.when) - 1].push_back(step);
             }
             if (_model.Failure()) break;
         }
@@ -94,11 +92,12 @@ public:
 
     LifetimeModel& Model() { return _model; }
 
+    void Made(Actor& actor) { _components.at(static_cast<std::size_t>(actor.index)) = Ref(&actor); }
+
     /// Runs the steps that waited for component `index`'s call `hook`, once.
     void Fire(int index, int hook) {
         Observed();
-        for (const Step& step : std::exchange(
-                 _hooks[static_cast<std::size_t>(index)][static_cast<std::size_t>(hook)], {})) {
+        for (const Step& step : std::exchange(HooksOf(index)[static_cast<std::size_t>(hook)], {})) {
             Do(step);
         }
     }
@@ -107,6 +106,13 @@ public:
     void Observed() { _model.Look(); }
 
 private:
+    std::array<std::vector<Step>, HOOKS>& HooksOf(int component) {
+        if (static_cast<std::size_t>(component) >= _hooks.size()) {
+            _hooks.resize(static_cast<std::size_t>(component) + 1);
+        }
+        return _hooks[static_cast<std::size_t>(component)];
+    }
+
     template <class Count>
     static int Wrap(int value, Count count) {
         const int size = static_cast<int>(count);
@@ -161,11 +167,9 @@ private:
             case Op::AddComponent:
                 if (SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a)) {
                     const int index = static_cast<int>(_components.size());
-                    _hooks.emplace_back();
-                    _components.emplace_back();
+                    _components.emplace_back();  // The actor fills it in as it is made.
                     _model.Added(index, IsDying(*object));
-                    Actor& actor = object->Add<Actor>(*this, index);
-                    _components.back() = Ref<Actor>(&actor);
+                    object->Add<Actor>(*this, index);
                     _model.AddReturned(index);
                 }
                 break;
@@ -304,7 +308,7 @@ private:
     Ref<SceneObject> _scene;
     std::vector<Ref<SceneObject>> _objects;
     std::vector<Ref<Actor>> _components;
-    std::vector<std::array<std::vector<Step>, HOOKS>> _hooks;
+    std::vector<std::array<std::vector<Step>, HOOKS>> _hooks;  ///< By component.
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
     std::array<engine::CompletionSource<>, SOURCES> _sources;
     std::vector<engine::Task<>> _tasks;
@@ -312,6 +316,8 @@ private:
 };
 
 Actor::Actor(Sequence& sequence, int ownIndex) : index(ownIndex), _sequence(&sequence) {
+    // Known before its first call, which may come inside `SceneObject::Add`.
+    _sequence->Made(*this);
     // Before any task of its own waits, so that the model hears of the end first.
     _lifetimeEnds = Lifetime().OnCancel([this] { _sequence->Model().LifetimeEnds(index); });
 }

@@ -115,7 +115,7 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
         step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));
         if (i >= 3 && !IsTopLevelOnly(step.op) && below(100) < 40) {
             step.when = static_cast<When>(1 + below(4));
-            step.by = below(5);
+            step.by = below(7);
             if (step.when == When::InHandler && below(100) < 60) {
                 step.op = IN_HANDLER.at(
                     static_cast<std::size_t>(below(static_cast<int>(IN_HANDLER.size()))));

@@ -35,7 +35,9 @@ enum class Op : std::uint8_t {
     RunFrames,     ///< `a` frames.
 };
 
-/// Where a step runs: at once, or the next time that component `by` makes that call.
+/// Where a step runs: at once, or the next time that component `by` makes that call. `by` alone
+/// is not taken modulo the count: a number past the last component waits for the one that will
+/// have it.
 enum class When : std::uint8_t {
     Now,
     OnEnable,
