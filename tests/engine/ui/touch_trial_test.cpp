@@ -1,0 +1,456 @@
+#include <array>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_queue.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointers.h"
+#include "support/interface_fixture.h"
+#include "support/pointer_oracle.h"
+#include "support/sequence_trial.h"
+
+namespace engine {
+namespace {
+
+/// One ordinary call on a scene of cameras, canvases, groups and what catches touches, all
+/// overlapping in a row across the middle of the screen. Objects are named by number in the order
+/// made, the root of the scene being 0; a step on one that is gone, or of the wrong kind, does
+/// nothing.
+struct TouchStep {
+    enum class Call : std::uint8_t {
+        /// Under `object`, a camera of depth `x`, which clears if `other`.
+        AddCamera,
+        /// Under `object`, a canvas of sorting order `x`, on the camera of object `other` if it has
+        /// one.
+        AddCanvas,
+        /// Under `object`, `x` steps of a button's width from the middle.
+        AddButton,
+        AddCover,
+        /// On `object`, a group that blocks touches if `x`.
+        AddGroup,
+        SetActive,         ///< `object` on if `x`.
+        SetCanvasEnabled,  ///< Its canvas on if `x`.
+        SetCatches,        ///< Whether its canvas catches touches: `x`.
+        SetCanvasCamera,   ///< `other`'s camera, or none.
+        SetSortingOrder,   ///< Of its canvas: `x`.
+        SetDepth,          ///< Of its camera: `x`.
+        SetClears,         ///< Of its camera: `x`.
+        SetCameraEnabled,  ///< `x`.
+        Stack,             ///< `other`'s camera made an overlay and stacked on `object`'s.
+        SetParent,         ///< `object` under `other`.
+        SetDepthInWorld,   ///< `object`'s z: `x`.
+        SetAlpha,          ///< Of its group: `x` halves.
+        Destroy,
+        /// Finger 0 down at `x` steps of a button's width from the middle, and up a frame later.
+        Tap,
+    };
+
+    Call call = Call::AddCanvas;
+    int object = 0;
+    int other = 0;
+    int x = 0;
+
+    bool operator==(const TouchStep&) const = default;
+};
+
+using Call = TouchStep::Call;
+using TouchSteps = std::vector<TouchStep>;
+
+constexpr std::array NAMES{"AddCamera",
+                           "AddCanvas",
+                           "AddButton",
+                           "AddCover",
+                           "AddGroup",
+                           "SetActive",
+                           "SetCanvasEnabled",
+                           "SetCatches",
+                           "SetCanvasCamera",
+                           "SetSortingOrder",
+                           "SetDepth",
+                           "SetClears",
+                           "SetCameraEnabled",
+                           "Stack",
+                           "SetParent",
+                           "SetDepthInWorld",
+                           "SetAlpha",
+                           "Destroy",
+                           "Tap"};
+static_assert(NAMES.size() == static_cast<std::size_t>(Call::Tap) + 1);
+
+/// A button's width in pixels, and the points of the middle row at which touches are held to the
+/// oracle: the middle of each place that a widget can take.
+constexpr float STEP = 100;
+constexpr int REACH = 2;
+
+Vec2 PointAt(int steps) {
+    return Vec2(270 + static_cast<float>(steps) * STEP, 480);
+}
+
+std::string ToCode(const TouchSteps& steps) {
+    std::string code = "{";
+    for (const TouchStep& step : steps) {
+        const std::array fields{step.object, step.other, step.x};
+        std::size_t used = fields.size();
+        while (used > 0 && fields[used - 1] == 0)
+            --used;
+        code += fmt::format("{}{{Call::{}", code.size() > 1 ? ", " : "",
+                            NAMES[static_cast<std::size_t>(step.call)]);
+        for (std::size_t i = 0; i < used; ++i) {
+            code += fmt::format(", {}", fields[i]);
+        }
+        code += "}";
+    }
+    return code + "}";
+}
+
+TouchSteps DrawTouchSteps(std::mt19937_64& random, int length) {
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    // What each object was made as, so that most steps name one that they act on.
+    std::vector<Call> kinds{Call::SetParent};
+    const auto some = [&](Call kind) {
+        std::vector<int> fitting;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (kinds[i] == kind) fitting.push_back(static_cast<int>(i));
+        }
+        if (fitting.empty() || between(0, 3) == 0)
+            return between(0, static_cast<int>(kinds.size()) - 1);
+        return fitting[static_cast<std::size_t>(between(0, static_cast<int>(fitting.size()) - 1))];
+    };
+    const auto any = [&] { return between(0, static_cast<int>(kinds.size()) - 1); };
+    TouchSteps steps;
+    for (int i = 0; i < length; ++i) {
+        // The first steps build, so that the rest has something to change.
+        const auto call =
+            static_cast<Call>(i < length / 3 ? between(0, static_cast<int>(Call::AddGroup))
+                                             : between(0, static_cast<int>(Call::Tap)));
+        TouchStep step{.call = call, .object = any(), .other = any(), .x = between(-REACH, REACH)};
+        switch (call) {
+            case Call::AddCamera: step.other = between(0, 1); break;
+            case Call::AddCanvas:
+            case Call::SetCanvasCamera: step.other = some(Call::AddCamera); [[fallthrough]];
+            case Call::SetCanvasEnabled:
+            case Call::SetCatches:
+            case Call::SetSortingOrder:
+                if (call != Call::AddCanvas) step.object = some(Call::AddCanvas);
+                break;
+            case Call::AddButton:
+            case Call::AddCover: step.object = some(Call::AddCanvas); break;
+            case Call::SetDepth:
+            case Call::SetClears:
+            case Call::SetCameraEnabled: step.object = some(Call::AddCamera); break;
+            case Call::Stack:
+                step.object = some(Call::AddCamera);
+                step.other = some(Call::AddCamera);
+                break;
+            default: break;
+        }
+        if (call < Call::AddGroup) kinds.push_back(call);
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+/// The same step with fewer of its numbers set, for the shrinker to try.
+std::vector<TouchStep> Simpler(const TouchStep& step) {
+    std::vector<TouchStep> forms;
+    for (int TouchStep::*field : {&TouchStep::x, &TouchStep::other, &TouchStep::object}) {
+        if (step.*field == 0) continue;
+        TouchStep form = step;
+        form.*field = 0;
+        forms.push_back(form);
+    }
+    return forms;
+}
+
+/// Plays steps on a fresh scene, and holds the pointer to its oracle after every frame: at each
+/// point of the middle row, and for each tap's press and lift. The picture is held to a whole
+/// draw too, since a group reaches the canvases nested below it there as well.
+class TouchSequence : public support::InterfaceFixture {
+protected:
+    std::optional<std::string> Play(const TouchSteps& steps) {
+        Restart();
+        _objects = {Scene().AddChild("Root")};
+        _failure.reset();
+        _frames = 0;
+        for (const TouchStep& step : steps) {
+            Apply(step);
+            if (!_failure) EndFrame();
+            if (_failure) break;
+        }
+        return _failure;
+    }
+
+private:
+    SceneObject* At(int number) const {
+        const auto index = static_cast<std::size_t>(number);
+        return index < _objects.size() ? _objects[index].Get() : nullptr;
+    }
+
+    Camera* CameraAt(int number) const {
+        SceneObject* object = At(number);
+        return object ? object->Get<Camera>() : nullptr;
+    }
+
+    void Apply(const TouchStep& step) {
+        SceneObject* object = At(step.object);
+        if (!object) return;
+        Canvas* canvas = object->Get<Canvas>();
+        Camera* camera = object->Get<Camera>();
+        const auto made = [&]() -> SceneObject& {
+            return *_objects.emplace_back(object->AddChild(fmt::format("{}", _objects.size())));
+        };
+        const auto place = [&](SceneObject& widget) {
+            widget.Add<AnchoredRect>().Place(anchor::CENTRE, {step.x * STEP * 2, 0},
+                                             {STEP * 2, 100});
+        };
+        switch (step.call) {
+            case Call::AddCamera: {
+                auto& added = made().Add<Camera>();
+                added.depth = static_cast<float>(step.x);
+                added.clears = step.other != 0;
+                break;
+            }
+            case Call::AddCanvas: {
+                SceneObject& added = made();
+                added.SetActive(false);
+                auto& fresh = added.Add<Canvas>();
+                fresh.SetSortingOrder(step.x);
+                fresh.SetCamera(CameraAt(step.other));
+                added.SetActive(true);
+                break;
+            }
+            case Call::AddButton: {
+                SceneObject& added = made();
+                place(added);
+                added.Add<Button>();
+                break;
+            }
+            case Call::AddCover: {
+                SceneObject& added = made();
+                place(added);
+                auto& cover = added.Add<Image>();
+                cover.SetSolid(true);
+                cover.catchesTouches = true;
+                break;
+            }
+            case Call::AddGroup:
+                if (!object->Get<CanvasGroup>())
+                    object->Add<CanvasGroup>().blocksTouches = step.x != 0;
+                break;
+            case Call::SetActive:
+                if (step.object != 0) object->SetActive(step.x != 0);
+                break;
+            case Call::SetCanvasEnabled:
+                if (canvas) canvas->SetEnabled(step.x != 0);
+                break;
+            case Call::SetCatches:
+                if (canvas) canvas->catchesTouches = step.x != 0;
+                break;
+            case Call::SetCanvasCamera:
+                if (canvas) canvas->SetCamera(CameraAt(step.other));
+                break;
+            case Call::SetSortingOrder:
+                if (canvas) canvas->SetSortingOrder(step.x);
+                break;
+            case Call::SetDepth:
+                if (camera) camera->depth = static_cast<float>(step.x);
+                break;
+            case Call::SetClears:
+                if (camera) camera->clears = step.x != 0;
+                break;
+            case Call::SetCameraEnabled:
+                if (camera) camera->SetEnabled(step.x != 0);
+                break;
+            case Call::Stack:
+                if (Camera* stacked = CameraAt(step.other); camera && stacked) {
+                    stacked->isOverlay = true;
+                    camera->overlayStack.emplace_back(stacked);
+                }
+                break;
+            case Call::SetParent: {
+                SceneObject* parent = At(step.other);
+                bool isBelow = false;
+                for (const SceneObject* each = parent; each; each = each->Parent()) {
+                    isBelow = isBelow || each == object;
+                }
+                if (parent && !isBelow && step.object != 0) object->SetParent(*parent);
+                break;
+            }
+            case Call::SetDepthInWorld: {
+                const Vec3 position = object->LocalPosition();
+                object->SetLocalPosition({position.x, position.y, static_cast<float>(step.x)});
+                break;
+            }
+            case Call::SetAlpha:
+                if (auto* group = object->Get<CanvasGroup>()) {
+                    group->SetAlpha(static_cast<float>(std::abs(step.x)) / 2);
+                }
+                break;
+            case Call::Destroy:
+                if (step.object != 0) object->DestroyNow();
+                break;
+            case Call::Tap: Tap(PointAt(step.x)); break;
+        }
+    }
+
+    void Tap(Vec2 point) {
+        const std::vector<Ref<PointerTarget>> targets = support::PointerOracle::Targets(point);
+        Input::Get().Press(0, point);
+        RunFrames();
+        ++_frames;
+        std::vector<Ref<PointerTarget>> pressed;
+        for (const Ref<PointerTarget>& target : Scene().FindAll<PointerTarget>()) {
+            if (target->IsPressed()) pressed.push_back(target);
+        }
+        if (pressed != targets) {
+            _failure =
+                fmt::format("frame {}: a press at {} went to another target", _frames, point.x);
+        }
+        Input::Get().Lift(0);
+        RunFrames();
+        ++_frames;
+        if (!_failure && !Scene().FindAll<PointerTarget>().empty()) {
+            for (const Ref<PointerTarget>& target : Scene().FindAll<PointerTarget>()) {
+                if (target->IsPressed())
+                    _failure = fmt::format("frame {}: a lift left a target pressed", _frames);
+            }
+        }
+    }
+
+    void EndFrame() {
+        RunFrames();
+        ++_frames;
+        DrawList whole(Screen::Get().Size());
+        DrawQueue::Get().DrawWhole(whole);
+        if (!(Display::Get().Picture() == whole)) {
+            _failure =
+                fmt::format("frame {}: the frame is not what the whole scene draws", _frames);
+            return;
+        }
+        for (int steps = -REACH; steps <= REACH; ++steps) {
+            const Vec2 point = PointAt(steps);
+            if (Pointers::Get().Raycast(point) != support::PointerOracle::Hits(point)) {
+                _failure =
+                    fmt::format("frame {}: a touch at {} reaches another object", _frames, point.x);
+                return;
+            }
+        }
+    }
+
+    std::vector<Ref<SceneObject>> _objects;
+    std::optional<std::string> _failure;
+    int _frames = 0;
+};
+
+/// A sequence that once sent a touch elsewhere than the rule says.
+struct TouchTrialCase {
+    std::string name;
+    TouchSteps steps;
+};
+
+void PrintTo(const TouchTrialCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class TouchSequenceCase : public TouchSequence,
+                          public testing::WithParamInterface<TouchTrialCase> {};
+
+TEST_P(TouchSequenceCase, FollowsTheRule) {
+    EXPECT_EQ(Play(GetParam().steps), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Found, TouchSequenceCase,
+    testing::Values(
+        // Camera by camera in order of depth, whatever the canvases' sorting orders.
+        TouchTrialCase{"ACanvasOfALaterCameraWithALowerOrder",
+                       {{Call::AddCamera},
+                        {Call::AddCamera},
+                        {Call::AddCanvas, 0, 2},
+                        {Call::AddCamera},
+                        {Call::AddCover, 3, 0, 1},
+                        {Call::AddCanvas},
+                        {Call::AddButton},
+                        {Call::AddCamera},
+                        {Call::AddCanvas, 0, 4, -2},
+                        {Call::AddButton, 9, 0, 1}}},
+        // A camera made an overlay draws only in a stack, and here it is stacked on itself.
+        TouchTrialCase{"ACanvasOfAnOverlayCameraInNoRunningStack",
+                       {{Call::AddCover},
+                        {Call::AddCamera},
+                        {Call::AddCamera},
+                        {Call::AddCanvas, 0, 2},
+                        {Call::AddCover, 4},
+                        {Call::Stack, 2, 2}}},
+        // The button stands in no canvas, so a cover in the canvas below it does not click it.
+        TouchTrialCase{"APressOnANestedCanvasUnderAButtonInNoCanvas",
+                       {{Call::AddButton},
+                        {Call::AddCanvas},
+                        {Call::AddCamera},
+                        {Call::AddButton},
+                        {Call::AddCanvas, 1},
+                        {Call::AddCover, 5},
+                        {Call::Tap}}},
+        // A group that lets touches through, above every canvas.
+        TouchTrialCase{"ACanvasUnderAGroupThatLetsTouchesThrough",
+                       {{Call::AddCamera},
+                        {Call::AddGroup},
+                        {Call::AddCover},
+                        {Call::AddButton},
+                        {Call::AddCanvas},
+                        {Call::AddButton, 4}}},
+        // A group's alpha marks the canvases below it; this one lets touches through too.
+        TouchTrialCase{"AGroupAboveACanvasFades",
+                       {{Call::AddButton},
+                        {Call::AddCamera},
+                        {Call::AddCanvas},
+                        {Call::AddCover, 3},
+                        {Call::AddGroup},
+                        {Call::SetAlpha}}}),
+    [](const testing::TestParamInfo<TouchTrialCase>& info) { return info.param.name; });
+
+/// Steps of one sequence.
+constexpr int LENGTH = 30;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int FIXED_SEEDS = 100;
+#else
+constexpr int FIXED_SEEDS = 400;
+#endif
+
+class TouchTrial : public TouchSequence {};
+
+TEST_F(TouchTrial, EveryTouchGoesWhereTheRuleSays) {
+    std::vector<std::uint64_t> fixed;
+    for (int seed = 1; seed <= FIXED_SEEDS; ++seed) {
+        fixed.push_back(static_cast<std::uint64_t>(seed));
+    }
+    support::TrialSeeds seeds(fixed);
+    while (const std::optional<std::uint64_t> seed = seeds.Next()) {
+        std::mt19937_64 random(*seed);
+        const TouchSteps steps = DrawTouchSteps(random, LENGTH);
+        const std::optional<std::string> failure = Play(steps);
+        if (!failure) continue;
+
+        const TouchSteps shrunk = support::Shrink<TouchStep>(
+            steps, [this](const TouchSteps& candidate) { return Play(candidate).has_value(); },
+            Simpler);
+        FAIL() << fmt::format("seed {}: {}\nshrunk to {} steps, which fail at {}:\n{}", *seed,
+                              *failure, shrunk.size(), Play(shrunk).value_or("nothing"),
+                              ToCode(shrunk));
+    }
+    RecordProperty("sequences", seeds.Given());
+}
+
+}  // namespace
+}  // namespace engine
