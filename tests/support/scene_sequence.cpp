@@ -480,8 +480,9 @@ void SceneSequence::Apply(const SceneStep& step) {
         case Call::Lift:
             if (std::exchange(_fingerIsDown, false)) {
                 engine::Input::Get().Lift(0);
-                // A touch ends a frame after the one in which it began, at the soonest.
-                _liftDueIn = _pressedAt ? 2 : 1;
+                // A touch's phases fall on frames of their own: it may begin, move and end in
+                // three frames from now.
+                _liftDueIn = 3;
             }
             return;
         default: break;

@@ -135,7 +135,7 @@ private:
     std::optional<std::string> _failure;
     int _frames = 0;
     /// Where this frame's press was, to be checked as the frame ends, and in how many frames the
-    /// ends of a lift are checked, or 0.
+    /// end of a touch that was lifted is checked, or 0.
     std::optional<engine::Vec2> _pressedAt;
     int _liftDueIn = 0;
     bool _fingerIsDown = false;
