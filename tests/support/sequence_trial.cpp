@@ -36,6 +36,12 @@ TrialSeeds::TrialSeeds(std::vector<std::uint64_t> fixed) : _fixed(std::move(fixe
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+TrialSeeds::TrialSeeds(int fixedCount) : TrialSeeds(std::vector<std::uint64_t>()) {
+    for (int seed = 1; seed <= fixedCount; ++seed) {
+        _fixed.push_back(static_cast<std::uint64_t>(seed));
+    }
+}
+
 std::optional<std::uint64_t> TrialSeeds::Next() {
     if (!_deadline) {
         if (static_cast<std::size_t>(_given) == _fixed.size()) return std::nullopt;
@@ -48,6 +54,19 @@ std::optional<std::uint64_t> TrialSeeds::Next() {
     fmt::print("[ SEED     ] {}\n", _fresh);
     std::fflush(stdout);
     return _fresh;
+}
+
+std::string DescribeFinding(std::uint64_t seed, const std::string& failure) {
+    return fmt::format("seed {}: {}", seed, failure);
+}
+
+std::string DescribeFinding(std::uint64_t seed, const std::string& failure, double foundAfter,
+                            double shrunkAfter, std::size_t length,
+                            const std::string& shrunkFailure, const std::string& code) {
+    return fmt::format(
+        "seed {}, found after {:.1f} s and shrunk by {:.1f} s: {}\nshrunk to {} steps, which fail "
+        "so: {}\n{}",
+        seed, foundAfter, shrunkAfter, failure, length, shrunkFailure, code);
 }
 
 }  // namespace support

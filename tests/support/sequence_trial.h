@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,8 @@ bool IsLongTrial();
 class TrialSeeds {
 public:
     explicit TrialSeeds(std::vector<std::uint64_t> fixed);
+    /// The short form's seeds are 1 to `fixedCount`.
+    explicit TrialSeeds(int fixedCount);
 
     /// The next seed, or none once the trial has run its course.
     std::optional<std::uint64_t> Next();
@@ -92,6 +97,79 @@ std::vector<Step> Shrink(std::vector<Step> steps,
         }
     }
     return steps;
+}
+
+/// The forms of `step` with one of `fields` set to 0, each that is not 0 already: what a
+/// shrinker tries in place of a step whose numbers say how much, or which.
+template <class Step>
+std::vector<Step> ZeroedForms(const Step& step, std::initializer_list<int Step::*> fields) {
+    std::vector<Step> forms;
+    for (int Step::*field : fields) {
+        if (step.*field == 0) continue;
+        Step form = step;
+        form.*field = 0;
+        forms.push_back(form);
+    }
+    return forms;
+}
+
+/// A paragraph of `RunTrial`'s: the seed and what failed, and if it was shrunk, when it was found
+/// and shrunk, to how many steps, how those fail, and the code.
+std::string DescribeFinding(std::uint64_t seed, const std::string& failure);
+std::string DescribeFinding(std::uint64_t seed, const std::string& failure, double foundAfter,
+                            double shrunkAfter, std::size_t length,
+                            const std::string& shrunkFailure, const std::string& code);
+
+/// What a trial does with sequences of one kind of step.
+template <class Step>
+struct SequenceTrial {
+    using Steps = std::vector<Step>;
+
+    /// A sequence from a generator seeded for it.
+    std::function<Steps(std::mt19937_64&)> draw;
+    /// Plays the sequence from the start, as often as it is asked, and gives the first thing that
+    /// went wrong, or nothing.
+    std::function<std::optional<std::string>(const Steps&)> play;
+    /// The simpler forms of a step, for the shrinker; none if unset.
+    std::function<Steps(const Step&)> simpler;
+    /// The sequence as code for a case of the table test.
+    std::function<std::string(const Steps&)> code;
+    /// How many of the failing sequences are shrunk; those after are only named, since shrinking
+    /// takes a while.
+    int shrunkAtMost = 1;
+};
+
+/// Plays a sequence drawn from each seed, and gives what went wrong: for each failing seed a
+/// paragraph with the seed and its failure, and for the first few the sequence shrunk, as code,
+/// with how long it took to find and to shrink.
+template <class Step>
+std::vector<std::string> RunTrial(TrialSeeds& seeds, const SequenceTrial<Step>& trial) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<std::string> findings;
+    while (const std::optional<std::uint64_t> seed = seeds.Next()) {
+        std::mt19937_64 random(*seed);
+        const std::vector<Step> steps = trial.draw(random);
+        const std::optional<std::string> failure = trial.play(steps);
+        if (!failure) continue;
+        if (static_cast<int>(findings.size()) >= trial.shrunkAtMost) {
+            findings.push_back(DescribeFinding(*seed, *failure));
+            continue;
+        }
+        const double found = seconds();
+        const std::vector<Step> shrunk = Shrink<Step>(
+            steps,
+            [&trial](const std::vector<Step>& candidate) {
+                return trial.play(candidate).has_value();
+            },
+            trial.simpler);
+        findings.push_back(DescribeFinding(*seed, *failure, found, seconds(), shrunk.size(),
+                                           trial.play(shrunk).value_or("nothing"),
+                                           trial.code(shrunk)));
+    }
+    return findings;
 }
 
 }  // namespace support
