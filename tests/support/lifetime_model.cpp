@@ -161,8 +161,8 @@ void LifetimeModel::RaiseEnds() {
     _raises.pop_back();
 }
 
-void LifetimeModel::Expect(const std::string& note) {
-    _expected.push_back(note);
+void LifetimeModel::Expect(const std::string& note, bool optional) {
+    _expected.push_back({note, optional});
 }
 
 void LifetimeModel::Noted(const std::string& note) {
@@ -170,10 +170,13 @@ void LifetimeModel::Noted(const std::string& note) {
     ++(endsWith("resumed")     ? _tally.resumed
        : endsWith("cancelled") ? _tally.cancelled
                                : _tally.got);
+    while (!_expected.empty() && _expected.front().optional && _expected.front().note != note) {
+        _expected.pop_front();
+    }
     if (_expected.empty()) {
         Fail(fmt::format("'{}' came unowed", note));
-    } else if (_expected.front() != note) {
-        Fail(fmt::format("'{}' came where '{}' was due", note, _expected.front()));
+    } else if (_expected.front().note != note) {
+        Fail(fmt::format("'{}' came where '{}' was due", note, _expected.front().note));
     }
     if (!_expected.empty()) _expected.pop_front();
 }
@@ -190,7 +193,7 @@ void LifetimeModel::Resume(int task, bool succeeded) {
             if (!routine.waiting) continue;
             routine.waiting = false;
             // A routine ends quietly when what it awaits is cancelled.
-            if (succeeded) Expect(fmt::format("R{} got", waiter.index));
+            if (succeeded) Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
         } else {
             const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
             if (!next.waiting) continue;
@@ -263,14 +266,26 @@ void LifetimeModel::FrameBegins() {
     }
 }
 
-void LifetimeModel::Look() {
+void LifetimeModel::Look(bool settled) {
     for (Routine& routine : _routines) {
-        if (routine.waiting && !_isActive(routine.component)) routine.waiting = false;
+        if (!routine.waiting || _isActive(routine.component)) continue;
+        if (settled) {
+            routine.waiting = false;
+        } else {
+            routine.mayHaveStopped = true;
+        }
+    }
+}
+
+void LifetimeModel::StopRoutinesOf(int component) {
+    for (Routine& routine : _routines) {
+        if (routine.component == component) routine.waiting = false;
     }
 }
 
 void LifetimeModel::Finish() {
-    if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front()));
+    std::erase_if(_expected, [](const Expected& each) { return each.optional; });
+    if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front().note));
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
         if (_tasks[task].waiting) Fail(fmt::format("T{} still waits after the quit", task));
     }
@@ -293,6 +308,8 @@ void LifetimeModel::EnableEnds(int component) {
 void LifetimeModel::Disabling(int component) {
     CheckNotNewcomer(component, "OnDisable");
     At(component).running = false;
+    // The component has heard of its switch: if its object is off, its routines stopped first.
+    if (!_isActive(component)) StopRoutinesOf(component);
     // Just before `OnDisable`, what was made to end with the disable ends.
     for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
         const Subscription& subscription = _subscriptions[each];
@@ -304,7 +321,8 @@ void LifetimeModel::Disabling(int component) {
 }
 
 void LifetimeModel::LifetimeEnds(int component) {
-    Look();
+    Look(false);
+    StopRoutinesOf(component);  // Its object's destruction switched it off first.
     Component& ended = At(component);
     ended.ended = true;
     // Its subscriptions end first, as its destruction begins, and then its waits, in order.

@@ -56,8 +56,10 @@ public:
     void CancelsSource(int source);
     /// Before the frame's waits are due.
     void FrameBegins();
-    /// Between any two calls: a routine stops as its object becomes inactive.
-    void Look();
+    /// Between any two calls: a routine stops as its object becomes inactive. Within a call
+    /// (`settled` false) a switch may yet be undone before the component's turn in it comes, and
+    /// then it never reaches the component: the routine may go on or not.
+    void Look(bool settled);
     /// After the last step, and once the engine has quit: nothing that was due is still owed.
     void Finish();
 
@@ -103,6 +105,7 @@ private:
     struct Routine {
         int component;
         bool waiting = true;
+        bool mayHaveStopped = false;
     };
     struct Raise {
         int event;
@@ -116,7 +119,8 @@ private:
     /// The handlers of the raise that stand before its next one, which are skipped.
     void SkipEnded(Raise& raise);
     void Insert(int event, int subscription);
-    void Expect(const std::string& note);
+    void Expect(const std::string& note, bool optional = false);
+    void StopRoutinesOf(int component);
     /// A task's wait is over: it writes its note, then its waiters resume, in order.
     void Resume(int task, bool succeeded);
     void CheckNotNewcomer(int component, const char* call);
@@ -131,7 +135,11 @@ private:
     std::vector<Routine> _routines;
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
     std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
-    std::deque<std::string> _expected;
+    struct Expected {
+        std::string note;
+        bool optional;
+    };
+    std::deque<Expected> _expected;
     Tally _tally;
 };
 

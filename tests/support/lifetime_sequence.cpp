@@ -84,7 +84,7 @@ public:
             if (_model.Failure()) break;
         }
         // Whatever happened, the components end while the sequence that they call is here.
-        _model.Look();
+        _model.Look(true);
         _engine.quit();
         _model.Finish();
         return {_model.Failure(), _model.Counted()};
@@ -103,7 +103,7 @@ public:
     }
 
     /// A call of component `index` came: a routine may have stopped.
-    void Observed() { _model.Look(); }
+    void Observed() { _model.Look(false); }
 
 private:
     std::array<std::vector<Step>, HOOKS>& HooksOf(int component) {
@@ -147,9 +147,11 @@ private:
     }
 
     void Do(const Step& step) {
-        _model.Look();
+        _model.Look(_depth == 0);
+        ++_depth;
         Apply(step);
-        _model.Look();
+        --_depth;
+        _model.Look(_depth == 0);
     }
 
     void Apply(const Step& step) {
@@ -260,7 +262,7 @@ private:
                 for (int frame = 0; frame < std::max(step.a, 1); ++frame) {
                     _model.FrameBegins();
                     _engine.runFrame();
-                    _model.Look();
+                    _model.Look(true);
                 }
                 break;
         }
@@ -313,6 +315,7 @@ private:
     std::array<engine::CompletionSource<>, SOURCES> _sources;
     std::vector<engine::Task<>> _tasks;
     int _routines = 0;
+    int _depth = 0;  ///< How many steps are running, one inside another.
 };
 
 Actor::Actor(Sequence& sequence, int ownIndex) : index(ownIndex), _sequence(&sequence) {
