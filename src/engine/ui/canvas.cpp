@@ -68,8 +68,6 @@ void Canvas::CollectHits(Vec2 screen, std::vector<Ref<SceneObject>>& hits) const
 
 void Canvas::OnAttach() {
     Pointers::Get().Add(*this);
-    // The canvas above drew this object and all below it, and now stops at it.
-    if (const SceneObject* parent = Owner().Parent()) MarkCanvasOf(*parent);
     CoverScreen();
 }
 
