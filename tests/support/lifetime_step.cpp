@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "support/sequence_trial.h"
+
 namespace support::lifetimes {
 namespace {
 
@@ -92,17 +94,14 @@ std::vector<Step> Simpler(const Step& step) {
         form.by = 0;
         forms.push_back(form);
     }
-    for (int Step::*field : {&Step::by, &Step::a, &Step::b, &Step::c, &Step::d, &Step::turn}) {
-        if (step.*field == 0) continue;
-        Step form = step;
-        form.*field = 0;
+    for (Step& form :
+         ZeroedForms(step, {&Step::by, &Step::a, &Step::b, &Step::c, &Step::d, &Step::turn})) {
         forms.push_back(form);
     }
     return forms;
 }
 
-std::vector<Step> Generate(std::uint64_t seed, int length) {
-    std::mt19937_64 random(seed);
+std::vector<Step> Generate(std::mt19937_64& random, int length) {
     const auto below = [&random](int count) {
         return static_cast<int>(random() % static_cast<std::uint64_t>(count));
     };

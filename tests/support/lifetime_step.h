@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ std::vector<Step> Decode(const std::string& text);
 /// matter.
 std::vector<Step> Simpler(const Step& step);
 
-/// A sequence of `length` steps drawn from `seed`.
-std::vector<Step> Generate(std::uint64_t seed, int length);
+/// A sequence of `length` steps drawn from `random`.
+std::vector<Step> Generate(std::mt19937_64& random, int length);
 
 }  // namespace support::lifetimes

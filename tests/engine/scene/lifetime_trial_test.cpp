@@ -1,9 +1,8 @@
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <numeric>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -85,38 +84,22 @@ std::optional<std::string> RunApart(const std::vector<Step>& steps, Tally* tally
 }
 
 TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
-    std::vector<std::uint64_t> fixed(SHORT_FORM_SEEDS);
-    std::iota(fixed.begin(), fixed.end(), 1);
-    support::TrialSeeds seeds(fixed);
-    const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    support::TrialSeeds seeds(SHORT_FORM_SEEDS);
+    Tally tally;  // Over every sequence played, the shrinker's too.
+    const support::SequenceTrial<Step> trial{
+        .draw =
+            [](std::mt19937_64& random) { return support::lifetimes::Generate(random, LENGTH); },
+        .play = [&tally](const std::vector<Step>& steps) { return RunApart(steps, &tally); },
+        .simpler = support::lifetimes::Simpler,
+        .code = support::lifetimes::Code,
+        .shrunkAtMost = SHRUNK_AT_MOST,
     };
-    int failures = 0;
-    Tally tally;
-    while (const auto seed = seeds.Next()) {
-        const std::vector<Step> steps = support::lifetimes::Generate(*seed, LENGTH);
-        const auto failure = RunApart(steps, &tally);
-        if (!failure) continue;
-        // Those after the first few are named only, since each takes a while to shrink.
-        if (++failures > SHRUNK_AT_MOST) {
-            ADD_FAILURE() << "seed " << *seed << ": " << *failure;
-            continue;
-        }
-        const double found = seconds();
-        const std::vector<Step> shrunk = support::Shrink<Step>(
-            steps,
-            [](const std::vector<Step>& candidate) { return RunApart(candidate).has_value(); },
-            support::lifetimes::Simpler);
-        ADD_FAILURE() << fmt::format("seed {}, found after {:.1f} s and shrunk by {:.1f} s: ",
-                                     *seed, found, seconds())
-                      << *failure << "\nshrunk to " << shrunk.size()
-                      << " steps, which fail so: " << RunApart(shrunk).value_or("(no longer)")
-                      << "\n"
-                      << support::lifetimes::Code(shrunk);
+    const std::vector<std::string> findings = support::RunTrial(seeds, trial);
+    for (const std::string& finding : findings) {
+        ADD_FAILURE() << finding;
     }
     fmt::print("[ MEASURED ] {} sequences of {} steps, {} failed\n", seeds.Given(), LENGTH,
-               failures);
+               findings.size());
     fmt::print(
         "[ MEASURED ] {} handlers ran and {} were skipped for an end during their raise; {} waits "
         "of tasks resumed, {} were cancelled, and {} routines got what they awaited\n",
