@@ -68,7 +68,7 @@ struct SceneStep {
         ToLastSibling,
         SetSortingOrder,  ///< `x`, of its drawable.
         Recolour,         ///< The colour of the palette's number `x`.
-        Resize,           ///< `x`, `y` tenths of the screen's height.
+        Resize,           ///< `x`, `y` twentieths of the screen's height.
         SetAnchors,       ///< From `x`, `y` quarters to half as much more.
         SetText,          ///< The palette's number `x`.
         SetSlider,        ///< `x` quarters.
