@@ -161,18 +161,6 @@ TouchSteps DrawTouchSteps(std::mt19937_64& random, int length) {
     return steps;
 }
 
-/// The same step with fewer of its numbers set, for the shrinker to try.
-std::vector<TouchStep> Simpler(const TouchStep& step) {
-    std::vector<TouchStep> forms;
-    for (int TouchStep::*field : {&TouchStep::x, &TouchStep::other, &TouchStep::object}) {
-        if (step.*field == 0) continue;
-        TouchStep form = step;
-        form.*field = 0;
-        forms.push_back(form);
-    }
-    return forms;
-}
-
 /// Plays steps on a fresh scene, and holds the pointer to its oracle after every frame: at each
 /// point of the middle row, and for each tap's press and lift. The picture is held to a whole
 /// draw too, since a group reaches the canvases nested below it there as well.
@@ -431,23 +419,18 @@ constexpr int FIXED_SEEDS = 400;
 class TouchTrial : public TouchSequence {};
 
 TEST_F(TouchTrial, EveryTouchGoesWhereTheRuleSays) {
-    std::vector<std::uint64_t> fixed;
-    for (int seed = 1; seed <= FIXED_SEEDS; ++seed) {
-        fixed.push_back(static_cast<std::uint64_t>(seed));
-    }
-    support::TrialSeeds seeds(fixed);
-    while (const std::optional<std::uint64_t> seed = seeds.Next()) {
-        std::mt19937_64 random(*seed);
-        const TouchSteps steps = DrawTouchSteps(random, LENGTH);
-        const std::optional<std::string> failure = Play(steps);
-        if (!failure) continue;
-
-        const TouchSteps shrunk = support::Shrink<TouchStep>(
-            steps, [this](const TouchSteps& candidate) { return Play(candidate).has_value(); },
-            Simpler);
-        FAIL() << fmt::format("seed {}: {}\nshrunk to {} steps, which fail at {}:\n{}", *seed,
-                              *failure, shrunk.size(), Play(shrunk).value_or("nothing"),
-                              ToCode(shrunk));
+    support::TrialSeeds seeds(FIXED_SEEDS);
+    const std::vector<std::string> findings = support::RunTrial<TouchStep>(
+        seeds, {.draw = [](std::mt19937_64& random) { return DrawTouchSteps(random, LENGTH); },
+                .play = [this](const TouchSteps& steps) { return Play(steps); },
+                .simpler =
+                    [](const TouchStep& step) {
+                        return support::ZeroedForms(
+                            step, {&TouchStep::x, &TouchStep::other, &TouchStep::object});
+                    },
+                .code = ToCode});
+    for (const std::string& finding : findings) {
+        ADD_FAILURE() << finding;
     }
     RecordProperty("sequences", seeds.Given());
 }
