@@ -21,10 +21,6 @@ void Camera::OnAttach() {
     DrawQueue::Get().Add(*this);
 }
 
-void Camera::OnDestroy() {
-    DrawQueue::Get().Forget(*this);
-}
-
 float Camera::Aspect() const {
     return _aspect.value_or(Screen::Get().Aspect());
 }

@@ -58,7 +58,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDestroy() override;
 
 private:
     std::optional<float> _aspect;

@@ -46,6 +46,7 @@ void DrawQueue::Add(Drawable& drawable) {
 
 void DrawQueue::Add(Camera& camera) {
     _cameras.emplace_back(camera);
+    _knownCameras.emplace_back(camera, &camera);
 }
 
 void DrawQueue::Mark(Drawable& drawable) {
@@ -86,11 +87,12 @@ void DrawQueue::Forget(Drawable& drawable) {
     drawable._outputs.clear();
 }
 
-void DrawQueue::Forget(const Camera& camera) {
-    // Another camera may come to have its address, so nothing may still name it.
-    const auto isIts = [&](const Drawable::Output& output) { return output.camera == &camera; };
+void DrawQueue::Forget(const Camera* camera) {
+    // Another camera may come to have its address, so nothing may still name it. One that came
+    // since the last frame has drawn nothing yet, so all that names the address is the old one's.
+    const auto isIts = [&](const Drawable::Output& output) { return output.camera == camera; };
     for (Entry& entry : _entries) {
-        if (entry.frontCamera == &camera) entry.frontCamera = nullptr;
+        if (entry.frontCamera == camera) entry.frontCamera = nullptr;
         Drawable* drawable = entry.drawable.Get();
         if (!drawable) continue;
         for (Drawable::Output& output : drawable->_outputs) {
@@ -99,7 +101,7 @@ void DrawQueue::Forget(const Camera& camera) {
         SmallVector<Drawable::Output>& outputs = drawable->_outputs;
         outputs.erase(std::remove_if(outputs.begin(), outputs.end(), isIts), outputs.end());
         // What stood in front of it finds its place again.
-        if (drawable->_frontCamera == &camera) {
+        if (drawable->_frontCamera == camera) {
             drawable->_frontCamera = nullptr;
             drawable->MarkChanged();
         }
@@ -185,6 +187,10 @@ std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
 }
 
 void DrawQueue::SortCameras() {
+    std::erase_if(_knownCameras, [this](const auto& known) {
+        if (!known.first) Forget(known.second);
+        return !known.first;
+    });
     std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
     if (!std::ranges::is_sorted(_cameras, {}, DepthOf)) {
         std::ranges::stable_sort(_cameras, {}, DepthOf);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -87,8 +88,9 @@ private:
     void Leave(Drawable& drawable);
     /// Drops out at the next frame.
     void Forget(Drawable& drawable);
-    /// Forgets what was kept for the camera, which is being destroyed.
-    void Forget(const Camera& camera);
+    /// Forgets what was kept for the camera at that address, which is gone: its memory may
+    /// already be another's, so the address is compared only, never followed.
+    void Forget(const Camera* camera);
     /// Shows nothing in the places of those that left since the last frame.
     void EmptyPlacesOfLeavers();
 
@@ -107,7 +109,7 @@ private:
     /// The passes of the cameras as they are now, in drawing order, even if they were not put in
     /// order since they last changed.
     std::vector<Pass> ReadPasses() const;
-    /// Drops the cameras that were destroyed, and puts the rest in order of depth.
+    /// Forgets the cameras that were destroyed, and puts the rest in order of depth.
     void SortCameras();
     /// Drops the drawables that were destroyed, and takes the marks, with the screen's size if
     /// the cameras' view is the last frame's. False if the last frame's picture can't be changed
@@ -160,6 +162,11 @@ private:
     /// Those destroyed, with the ranks that they had.
     std::vector<Entry> _forgotten;
     std::vector<Ref<Camera>> _cameras;
+    /// Each camera and its address, in the order in which they came, until `SortCameras` finds it
+    /// gone and forgets it. A camera is known from the moment it is added to its object, created
+    /// or not, and one destroyed without ever being created hears nothing of it, so its going is
+    /// found here rather than told.
+    std::vector<std::pair<Ref<Camera>, const Camera*>> _knownCameras;
     /// As of the last frame, with the background that each that clears drew.
     std::vector<Pass> _passes;
     /// Whether a camera was destroyed since the last frame, which is then put together anew.

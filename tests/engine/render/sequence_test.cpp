@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{Call::AddToggle, BEHIND, 1}, {Call::AddCamera, OVERLAY, 0, -1, 4}, {Call::Press}}},
         // What the queue keeps for a camera goes with it.
         Case{"ACanvasWhoseCameraIsDestroyed", {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::Frame}}},
+        Case{"ACanvasWhoseCameraIsDestroyedUncreated",
+             {{Call::SetActive, FAR},
+              {Call::AddCamera, FAR, 1},
+              {Call::SetCanvasCamera, OVERLAY, FAR},
+              {Call::Frame},
+              {Call::Destroy, FAR, 0, 1},
+              {Call::Frame}}},
         Case{"ACameraMadeAfterAnotherIsDestroyed",
              {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::AddCamera, ROOT}, {Call::Frame}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

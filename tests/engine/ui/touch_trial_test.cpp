@@ -405,7 +405,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {Call::AddCanvas},
                         {Call::AddCover, 3},
                         {Call::AddGroup},
-                        {Call::SetAlpha}}}),
+                        {Call::SetAlpha}}},
+        // A camera that was never created hears no destruction, yet its canvas must learn of it.
+        TouchTrialCase{"ACanvasWhoseUncreatedCameraIsDestroyed",
+                       {{Call::AddCanvas},
+                        {Call::AddCover, 1},
+                        {Call::AddCover},
+                        {Call::SetActive, 3},
+                        {Call::AddCamera, 3},
+                        {Call::SetCanvasCamera, 1, 4},
+                        {Call::Destroy, 4}}}),
     [](const testing::TestParamInfo<TouchTrialCase>& info) { return info.param.name; });
 
 /// Steps of one sequence.
