@@ -1,11 +1,14 @@
 #include "support/lifetime_sequence.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
+#include "engine/core/static.h"
 #include "engine/events/event.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -25,6 +28,10 @@ constexpr int HANDLERS = 3;
 constexpr int HOOKS = 4;
 
 class Sequence;
+class Actor;
+
+/// The components made since statics were last reset, as a list of open dialogs keeps them.
+engine::Static<std::vector<Ref<Actor>>> created;
 
 /// A component that tells the sequence of each life-cycle call and handler, and runs the steps
 /// that wait for it there.
@@ -41,6 +48,9 @@ public:
     engine::Routine Follow(int routine, engine::Task<> awaited);
 
     int index;
+    /// Handlers of its own heard since it was made or statics were last reset: a `Static` that
+    /// lives no longer than its component, as a cached setting does.
+    engine::Static<int> heard;
 
 protected:
     void OnCreate() override;
@@ -93,6 +103,16 @@ public:
     LifetimeModel& Model() { return _model; }
 
     void Made(Actor& actor) { _components.at(static_cast<std::size_t>(actor.index)) = Ref(&actor); }
+
+    /// The actor heard one of its handlers, which its count must say.
+    void Counted(Actor& actor) {
+        int& heard = _heard.at(static_cast<std::size_t>(actor.index));
+        if (++heard != *actor.heard) {
+            _model.Fail(
+                fmt::format("C{} heard {} handlers since the last reset, its Static holds {}",
+                            actor.index, heard, *actor.heard));
+        }
+    }
 
     /// Runs the steps that waited for component `index`'s call `hook`, once.
     void Fire(int index, int hook) {
@@ -170,6 +190,7 @@ private:
                 if (SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a)) {
                     const int index = static_cast<int>(_components.size());
                     _components.emplace_back();  // The actor fills it in as it is made.
+                    _heard.push_back(0);
                     _model.Added(index, IsDying(*object));
                     object->Add<Actor>(*this, index);
                     _model.AddReturned(index);
@@ -257,6 +278,7 @@ private:
                     std::exchange(_sources[static_cast<std::size_t>(source)], {}).Cancel();
                 }
                 break;
+            case Op::ResetStatics: ResetStatics(); break;
             case Op::RunFrames:
                 if (step.when != When::Now) break;
                 for (int frame = 0; frame < std::max(step.a, 1); ++frame) {
@@ -265,6 +287,20 @@ private:
                     _model.Look(true);
                 }
                 break;
+        }
+    }
+
+    /// A reset reaches each `Static` that stands, and no other: the sanitizers see one that
+    /// writes to a component that is gone.
+    void ResetStatics() {
+        engine::ResetStatics();
+        std::fill(_heard.begin(), _heard.end(), 0);
+        if (!created->empty()) _model.Fail("a reset of statics left the components made before it");
+        for (const Ref<Actor>& actor : _components) {
+            if (actor && *actor->heard != 0) {
+                _model.Fail(fmt::format("a reset of statics left C{}'s count at {}", actor->index,
+                                        *actor->heard));
+            }
         }
     }
 
@@ -310,6 +346,7 @@ private:
     Ref<SceneObject> _scene;
     std::vector<Ref<SceneObject>> _objects;
     std::vector<Ref<Actor>> _components;
+    std::vector<int> _heard;  ///< By component, as each one's `Actor::heard` must hold.
     std::vector<std::array<std::vector<Step>, HOOKS>> _hooks;  ///< By component.
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
     std::array<engine::CompletionSource<>, SOURCES> _sources;
@@ -335,11 +372,14 @@ void Actor::Handle1(int event) {
 
 void Actor::HandleAny(int handler, int event) {
     _sequence->Model().Heard(index, handler, event);
+    ++*heard;
+    _sequence->Counted(*this);
     _sequence->Fire(index, 3);
 }
 
 void Actor::OnCreate() {
     _sequence->Model().Creating(index);
+    created->emplace_back(this);
     _sequence->Observed();
 }
 

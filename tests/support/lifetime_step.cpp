@@ -12,15 +12,16 @@
 namespace support::lifetimes {
 namespace {
 
-constexpr std::array OP_NAMES{
-    "AddObject",   "AddComponent", "Destroy",      "DestroyNow", "SetActive",    "SetEnabled",
-    "SetParent",   "Listen",       "Remove",       "RemoveAll",  "Clear",        "Raise",
-    "RemakeEvent", "StartTask",    "StartRoutine", "Complete",   "CancelSource", "RunFrames"};
+constexpr std::array OP_NAMES{"AddObject",    "AddComponent", "Destroy",      "DestroyNow",
+                              "SetActive",    "SetEnabled",   "SetParent",    "Listen",
+                              "Remove",       "RemoveAll",    "Clear",        "Raise",
+                              "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",
+                              "CancelSource", "RunFrames",    "ResetStatics"};
 constexpr std::array WHEN_NAMES{"Now", "OnEnable", "OnDisable", "OnDestroy", "InHandler"};
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 8, 4, 3, 1, 5};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 8, 4, 3, 1, 5, 1};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -28,6 +29,12 @@ constexpr std::array IN_HANDLER{Op::SetEnabled, Op::SetEnabled,  Op::SetActive, 
                                 Op::Remove,     Op::RemoveAll,   Op::RemoveAll,   Op::Clear,
                                 Op::Clear,      Op::Listen,      Op::Listen,      Op::Raise,
                                 Op::DestroyNow, Op::RemakeEvent, Op::AddComponent};
+
+/// What a component's `OnEnable`, `OnDisable` or `OnDestroy` mostly does: switches itself or
+/// others, listens, starts a task, raises or adds.
+constexpr std::array IN_HOOK{Op::SetEnabled,   Op::SetEnabled, Op::Listen, Op::Listen,
+                             Op::Listen,       Op::StartTask,  Op::Raise,  Op::SetActive,
+                             Op::AddComponent, Op::DestroyNow};
 
 /// Those that only a step of its own may make: they end waits that a routine may hear of, and
 /// the model knows when routines stop only between calls that it sees.
@@ -112,12 +119,17 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
         Step step;
         // Components first, so that most steps have someone to act on.
         step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));
-        if (i >= 3 && !IsTopLevelOnly(step.op) && below(100) < 40) {
-            step.when = static_cast<When>(1 + below(4));
-            step.by = below(7);
-            if (step.when == When::InHandler && below(100) < 60) {
-                step.op = IN_HANDLER.at(
-                    static_cast<std::size_t>(below(static_cast<int>(IN_HANDLER.size()))));
+        // Often a hook's steps come in runs, as a component's code makes several calls in one
+        // `OnEnable`: what the first changes, the next must heed.
+        const bool goesOn = !steps.empty() && steps.back().when != When::Now && below(100) < 50;
+        if (i >= 3 && !IsTopLevelOnly(step.op) && (goesOn || below(100) < 40)) {
+            step.when = goesOn ? steps.back().when : static_cast<When>(1 + below(4));
+            step.by = goesOn ? steps.back().by : below(7);
+            if (below(100) < 60) {
+                const auto pick = [&below](const auto& ops) {
+                    return ops.at(static_cast<std::size_t>(below(static_cast<int>(ops.size()))));
+                };
+                step.op = step.when == When::InHandler ? pick(IN_HANDLER) : pick(IN_HOOK);
             }
         }
         step.a = below(5);
@@ -152,7 +164,7 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
         const bool onComponent = step.op == Op::SetEnabled || step.op == Op::Listen ||
                                  step.op == Op::Remove || step.op == Op::RemoveAll ||
                                  step.op == Op::StartTask || step.op == Op::StartRoutine;
-        if (step.when != When::Now && onComponent && below(2) == 0) step.a = step.by;
+        if (step.when != When::Now && onComponent && below(4) != 0) step.a = step.by;
         steps.push_back(step);
     }
     return steps;

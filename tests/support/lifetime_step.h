@@ -34,6 +34,7 @@ enum class Op : std::uint8_t {
     Complete,      ///< Source `a`, which a new one replaces.
     CancelSource,  ///< Source `a`, which a new one replaces.
     RunFrames,     ///< `a` frames.
+    ResetStatics,  ///< Puts every `engine::Static` back to its first value.
 };
 
 /// Where a step runs: at once, or the next time that component `by` makes that call. `by` alone
