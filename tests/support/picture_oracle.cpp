@@ -3,10 +3,86 @@
 #include <fmt/core.h>
 
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_queue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_item.h"
 
 namespace support {
+namespace {
+
+using engine::Look;
+using engine::SceneObject;
+
+std::vector<engine::CanvasItem*> ItemsOf(const SceneObject& object) {
+    std::vector<engine::CanvasItem*> items;
+    for (const auto& component : object.Components()) {
+        auto* item = dynamic_cast<engine::CanvasItem*>(component.get());
+        if (item && component->IsEnabled()) items.push_back(item);
+    }
+    return items;
+}
+
+/// What every group above the canvas's object passes down to it, whatever canvases lie between.
+Look LookAbove(const SceneObject& root) {
+    Look look;
+    for (const SceneObject* each = root.Parent(); each; each = each->Parent()) {
+        for (const auto& component : each->Components()) {
+            const auto* group = dynamic_cast<const engine::CanvasGroup*>(component.get());
+            if (group && group->IsEnabled())
+                static_cast<const engine::CanvasItem*>(group)->Restyle(look);
+        }
+    }
+    return look;
+}
+
+/// A canvas's part of the scene: each object's items take the look that they and those above
+/// them make, and draw with it unless it is wholly faded, and then its shown children in scene
+/// order, but for those with a canvas of their own.
+void WalkCanvas(const SceneObject& object, Look look, engine::DrawList& list) {
+    const std::vector<engine::CanvasItem*> items = ItemsOf(object);
+    for (const engine::CanvasItem* item : items) {
+        item->Restyle(look);
+    }
+    if (look.tint.a <= 0) return;
+    for (engine::CanvasItem* item : items) {
+        item->DrawInCanvas(list, look);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (child.IsActiveInHierarchy() && !child.Get<engine::Canvas>()) {
+            WalkCanvas(child, look, list);
+        }
+    }
+}
+
+/// The whole picture as the scene holds it, walked here: the drawables in the queue's order of a
+/// whole draw, each canvas's tree by the walk above rather than by the canvas.
+engine::DrawList Walk(engine::Vec2 screenSize) {
+    engine::DrawList list(screenSize);
+    engine::DrawQueue::Get().VisitWhole(
+        [&](const engine::Camera& camera) {
+            const engine::Color bottom = camera.background.WithAlpha(1);
+            list.Reset(screenSize);
+            list.SetBackground(bottom);
+            if (camera.backgroundTop) {
+                list.AddGradient({}, {{0, 0}, screenSize}, bottom, *camera.backgroundTop);
+            }
+        },
+        [&](engine::Drawable& drawable, const engine::Camera* camera) {
+            if (const auto* canvas = dynamic_cast<const engine::Canvas*>(&drawable)) {
+                WalkCanvas(canvas->Owner(), LookAbove(canvas->Owner()), list);
+            } else {
+                engine::DrawQueue::DrawAlone(drawable, camera, list);
+            }
+        });
+    return list;
+}
+
+}  // namespace
 
 std::string Difference(const platform::Bitmap& composed, const platform::Bitmap& whole) {
     if (composed.Size() != whole.Size()) return "the two differ in size";
@@ -29,6 +105,8 @@ std::optional<std::string> PictureOracle::Check() {
     engine::Display& display = engine::Display::Get();
     engine::DrawList whole(engine::Screen::Get().Size());
     engine::DrawQueue::Get().DrawWhole(whole);
+    if (!(Walk(whole.ScreenSize()) == whole))
+        return "a whole draw differs from a walk of the scene";
     if (display.Picture() != whole) return "the list differs";
     if (display.LastPresented() && !(*display.LastPresented() == whole)) {
         return "the window was last sent another list";

@@ -13,7 +13,9 @@ std::string Difference(const platform::Bitmap& composed, const platform::Bitmap&
 /// Holds each frame that the display drew to a walk of the whole scene, from both ends: the
 /// queue's list and what was last sent to the window must each be what the walk draws, and the
 /// painter's picture must be that frame painted whole into a fresh picture, or into the window
-/// again if it went there. Only a frame in which the atlas was emptied is not painted twice.
+/// again if it went there. Only a frame in which the atlas was emptied is not painted twice. The
+/// queue's whole draw is itself held to a walk written here, which goes through each canvas's tree
+/// and the groups above it without the canvas's help.
 ///
 /// It needs a display with a window, and may watch one engine after another.
 class PictureOracle {

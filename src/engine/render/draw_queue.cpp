@@ -514,6 +514,11 @@ void DrawQueue::VisitWhole(const std::function<void(const Camera&)>& clear,
         [&](const Pass& pass) { clear(*pass.camera); });
 }
 
+void DrawQueue::DrawAlone(Drawable& drawable, const Camera* camera, DrawList& list) {
+    const Transform worldToScreen = camera ? camera->WorldToScreenTransform() : Transform{};
+    log::Guarded([&] { drawable.Draw(list, worldToScreen); });
+}
+
 std::vector<DrawQueue::Entry> DrawQueue::WholeOrder() const {
     std::vector<Entry> entries;
     for (const Entry& entry : _entries) {

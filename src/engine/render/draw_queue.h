@@ -40,6 +40,9 @@ public:
     /// for an overlay, in the order in which `DrawWhole` paints them.
     void VisitWhole(const std::function<void(const Camera&)>& clear,
                     const std::function<void(Drawable&, const Camera*)>& draw);
+    /// For tests that walk the scene themselves: appends what the drawable draws for the camera,
+    /// null for an overlay, as `DrawWhole` has it draw.
+    static void DrawAlone(Drawable& drawable, const Camera* camera, DrawList& list);
 
     /// Every camera, in order of depth as of the last `Draw`. One destroyed since tests as absent.
     const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
