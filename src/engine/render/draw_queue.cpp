@@ -25,10 +25,8 @@ bool IsRunning(const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled();
 }
 
-/// What puts the cameras in order. One destroyed since is dropped later, wherever it stands.
-float DepthOf(const Ref<Camera>& camera) {
-    return camera ? camera->depth : 0;
-}
+/// What puts the known cameras in order. One destroyed since is dropped later, wherever it stands.
+constexpr auto DEPTH_OF = [](const auto& known) { return known.camera ? known.camera->depth : 0; };
 
 }  // namespace
 
@@ -45,8 +43,7 @@ void DrawQueue::Add(Drawable& drawable) {
 }
 
 void DrawQueue::Add(Camera& camera) {
-    _cameras.emplace_back(camera);
-    _knownCameras.emplace_back(camera, &camera);
+    _cameras.push_back({camera, &camera});
 }
 
 void DrawQueue::Mark(Drawable& drawable) {
@@ -110,10 +107,20 @@ void DrawQueue::Forget(const Camera* camera) {
     _forgotCamera = true;
 }
 
+std::vector<Ref<Camera>> DrawQueue::Cameras() const {
+    std::vector<Ref<Camera>> cameras;
+    cameras.reserve(_cameras.size());
+    for (const KnownCamera& known : _cameras) {
+        cameras.push_back(known.camera);
+    }
+    return cameras;
+}
+
 Camera* DrawQueue::MainCamera() const {
-    const auto found = std::ranges::find_if(
-        _cameras, [](const Ref<Camera>& camera) { return IsRunning(camera) && camera->isMain; });
-    return found == _cameras.end() ? nullptr : found->Get();
+    const auto found = std::ranges::find_if(_cameras, [](const KnownCamera& known) {
+        return IsRunning(known.camera) && known.camera->isMain;
+    });
+    return found == _cameras.end() ? nullptr : found->camera.Get();
 }
 
 const Composition& DrawQueue::Draw(Vec2 screenSize) {
@@ -169,14 +176,15 @@ std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
     };
     // Outside the draw step a camera may have come, or changed its depth, since they were put in
     // order.
-    std::vector<Ref<Camera>> reordered;
-    const std::vector<Ref<Camera>>* cameras = &_cameras;
-    if (!std::ranges::is_sorted(_cameras, {}, DepthOf)) {
+    std::vector<KnownCamera> reordered;
+    const std::vector<KnownCamera>* cameras = &_cameras;
+    if (!std::ranges::is_sorted(_cameras, {}, DEPTH_OF)) {
         reordered = _cameras;
-        std::ranges::stable_sort(reordered, {}, DepthOf);
+        std::ranges::stable_sort(reordered, {}, DEPTH_OF);
         cameras = &reordered;
     }
-    for (const Ref<Camera>& camera : *cameras) {
+    for (const KnownCamera& known : *cameras) {
+        const Ref<Camera>& camera = known.camera;
         if (!IsRunning(camera) || camera->isOverlay) continue;
         add(*camera, camera->clears);
         for (const Ref<Camera>& overlay : camera->overlayStack) {
@@ -187,13 +195,12 @@ std::vector<DrawQueue::Pass> DrawQueue::ReadPasses() const {
 }
 
 void DrawQueue::SortCameras() {
-    std::erase_if(_knownCameras, [this](const auto& known) {
-        if (!known.first) Forget(known.second);
-        return !known.first;
+    std::erase_if(_cameras, [this](const KnownCamera& known) {
+        if (!known.camera) Forget(known.address);
+        return !known.camera;
     });
-    std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
-    if (!std::ranges::is_sorted(_cameras, {}, DepthOf)) {
-        std::ranges::stable_sort(_cameras, {}, DepthOf);
+    if (!std::ranges::is_sorted(_cameras, {}, DEPTH_OF)) {
+        std::ranges::stable_sort(_cameras, {}, DEPTH_OF);
     }
 }
 

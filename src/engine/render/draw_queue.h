@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -45,7 +44,7 @@ public:
     static void DrawAlone(Drawable& drawable, const Camera* camera, DrawList& list);
 
     /// Every camera, in order of depth as of the last `Draw`. One destroyed since tests as absent.
-    const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
+    std::vector<Ref<Camera>> Cameras() const;
 
 private:
     friend class Camera;
@@ -164,12 +163,16 @@ private:
     std::vector<Ref<Drawable>> _newcomers;
     /// Those destroyed, with the ranks that they had.
     std::vector<Entry> _forgotten;
-    std::vector<Ref<Camera>> _cameras;
-    /// Each camera and its address, in the order in which they came, until `SortCameras` finds it
-    /// gone and forgets it. A camera is known from the moment it is added to its object, created
-    /// or not, and one destroyed without ever being created hears nothing of it, so its going is
-    /// found here rather than told.
-    std::vector<std::pair<Ref<Camera>, const Camera*>> _knownCameras;
+    /// A camera, and its address for once it is gone.
+    struct KnownCamera {
+        Ref<Camera> camera;
+        const Camera* address = nullptr;
+    };
+    /// In order of depth as of the last `SortCameras`, which finds those gone and forgets them. A
+    /// camera is known from the moment it is added to its object, created or not, and one
+    /// destroyed without ever being created hears nothing of it, so its going is found here rather
+    /// than told.
+    std::vector<KnownCamera> _cameras;
     /// As of the last frame, with the background that each that clears drew.
     std::vector<Pass> _passes;
     /// Whether a camera was destroyed since the last frame, which is then put together anew.
