@@ -10,21 +10,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_item.h"
+#include "support/canvas_items.h"
 
 namespace support {
 namespace {
 
 using engine::Look;
 using engine::SceneObject;
-
-std::vector<engine::CanvasItem*> ItemsOf(const SceneObject& object) {
-    std::vector<engine::CanvasItem*> items;
-    for (const auto& component : object.Components()) {
-        auto* item = dynamic_cast<engine::CanvasItem*>(component.get());
-        if (item && component->IsEnabled()) items.push_back(item);
-    }
-    return items;
-}
 
 /// What every group above the canvas's object passes down to it, whatever canvases lie between.
 Look LookAbove(const SceneObject& root) {
@@ -43,7 +35,7 @@ Look LookAbove(const SceneObject& root) {
 /// them make, and draw with it unless it is wholly faded, and then its shown children in scene
 /// order, but for those with a canvas of their own.
 void WalkCanvas(const SceneObject& object, Look look, engine::DrawList& list) {
-    const std::vector<engine::CanvasItem*> items = ItemsOf(object);
+    const std::vector<engine::CanvasItem*> items = EnabledItemsOf(object);
     for (const engine::CanvasItem* item : items) {
         item->Restyle(look);
     }

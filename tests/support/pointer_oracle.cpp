@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_item.h"
 #include "engine/ui/pointer_target.h"
+#include "support/canvas_items.h"
 
 namespace support {
 namespace {
@@ -17,17 +18,8 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
 
-std::vector<const CanvasItem*> ItemsOf(const SceneObject& object) {
-    std::vector<const CanvasItem*> items;
-    for (const auto& component : object.Components()) {
-        const auto* item = dynamic_cast<const CanvasItem*>(component.get());
-        if (item && component->IsEnabled()) items.push_back(item);
-    }
-    return items;
-}
-
 bool LetsThrough(const SceneObject& object) {
-    return std::ranges::any_of(ItemsOf(object),
+    return std::ranges::any_of(EnabledItemsOf(object),
                                [](const CanvasItem* item) { return item->LetsTouchesThrough(); });
 }
 
@@ -57,7 +49,7 @@ std::vector<const Canvas*> ShownCanvases() {
 /// Appends what catches a touch at the point in the object's part of its canvas, in the order of
 /// drawing: the object, then its children in scene order, but for those with a canvas of their own.
 void Collect(SceneObject& object, Vec2 screen, std::vector<Ref<SceneObject>>& backToFront) {
-    const std::vector<const CanvasItem*> items = ItemsOf(object);
+    const std::vector<CanvasItem*> items = EnabledItemsOf(object);
     if (std::ranges::any_of(items,
                             [](const CanvasItem* item) { return item->LetsTouchesThrough(); }))
         return;
