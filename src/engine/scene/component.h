@@ -40,6 +40,10 @@ struct ListenTerms {
 /// Its life: `OnCreate` when its object is first active, `OnEnable` right after, `OnStart` before
 /// its first per-frame call, `OnDisable` and `OnEnable` as it or its object is switched, and
 /// `OnDestroy` if it was ever created. What one of these throws is logged, and the frame goes on.
+///
+/// Any hook may destroy its object at once, add components or children to it, or move it. The walk
+/// that made the call goes on over the components that stood when it began and still stand at
+/// their turn: what a hook destroys hears nothing more, and what it adds is not visited.
 class Component : public Object {
 public:
     Component() = default;

@@ -47,13 +47,9 @@ void SceneObject::SetParent(SceneObject& parent) {
     SetPosition(position);
     // All below it may be drawn by something else now, though what was never placed hears of
     // no move.
-    ForTree([](SceneObject& each) {
-        for (const auto& component : each._components) {
-            component->OnPlacementChanged();
-        }
-    });
-    for (std::size_t i = 0; i < _components.size(); ++i) {    // NOLINT(modernize-loop-convert)
-        _components[i]->Invoke(&Component::OnParentChanged);  // It may add components.
+    TellPlaced(FindAll<Component>(Inactive::Include));
+    for (const Ref<Component>& component : Snapshot(_components)) {
+        if (component) component->Invoke(&Component::OnParentChanged);
     }
     RefreshActivity();
 }
@@ -61,20 +57,14 @@ void SceneObject::SetParent(SceneObject& parent) {
 void SceneObject::SetLayer(int layer) {
     if (layer == _layer) return;
     _layer = layer;
-    for (const auto& component : _components) {
-        component->OnPlacementChanged();
-    }
+    TellPlaced(Snapshot(_components));
 }
 
 void SceneObject::MoveToLastSibling() {
     if (!_parent || _dying) return;
     _parent->_children.push_back(Detach());
     // What is drawn in scene order is drawn in a new order.
-    ForTree([](SceneObject& each) {
-        for (const auto& component : each._components) {
-            component->OnPlacementChanged();
-        }
-    });
+    TellPlaced(FindAll<Component>(Inactive::Include));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
@@ -96,20 +86,20 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivity() {
     // Every flag is set before the first call, so a component finds its later siblings active.
-    std::vector<Component*> switched;
+    std::vector<Ref<Component>> switched;
     CollectSwitched(switched);
-    for (Component* component : switched) {
-        component->CatchUp();
+    for (const Ref<Component>& component : switched) {
+        if (component) component->CatchUp();
     }
 }
 
-void SceneObject::CollectSwitched(std::vector<Component*>& switched) {
+void SceneObject::CollectSwitched(std::vector<Ref<Component>>& switched) {
     const bool active =
         _active && !_underConstruction && !_dying && _parent && _parent->_activeInHierarchy;
     if (std::exchange(_activeInHierarchy, active) == active) return;
 
     for (const auto& component : _components) {
-        switched.push_back(component.get());
+        switched.emplace_back(component.get());
     }
     for (const auto& child : _children) {
         child->CollectSwitched(switched);
@@ -194,14 +184,37 @@ const Transform& SceneObject::WorldTransform() const {
 }
 
 void SceneObject::ForgetWorldTransform() {
+    // Every placement is forgotten before the first hook, which may read any of them.
+    std::vector<Ref<Component>> moved;
+    ForgetWorldTransform(moved);
+    TellPlaced(moved);
+}
+
+void SceneObject::ForgetWorldTransform(std::vector<Ref<Component>>& moved) {
     // Then no child has one either, and nothing here or below has been drawn where it was since.
     if (!_world) return;
     _world.reset();
     for (const auto& component : _components) {
-        component->OnPlacementChanged();
+        moved.emplace_back(component.get());
     }
     for (const auto& child : _children) {
-        child->ForgetWorldTransform();
+        child->ForgetWorldTransform(moved);
+    }
+}
+
+std::vector<Ref<Component>> SceneObject::Snapshot(
+    const std::vector<std::unique_ptr<Component>>& components) {
+    std::vector<Ref<Component>> snapshot;
+    snapshot.reserve(components.size());
+    for (const auto& component : components) {
+        snapshot.emplace_back(component.get());
+    }
+    return snapshot;
+}
+
+void SceneObject::TellPlaced(const std::vector<Ref<Component>>& components) {
+    for (const Ref<Component>& component : components) {
+        if (component) component->OnPlacementChanged();
     }
 }
 

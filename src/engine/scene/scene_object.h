@@ -23,7 +23,8 @@ enum class Inactive { Skip, Include };
 /// A named, placed node of the scene tree. It owns its children and its components.
 ///
 /// Once destroyed it is absent to every `Ref`, but its memory stays until the frame ends, so code
-/// may destroy the object that it is running in.
+/// may destroy the object that it is running in. A walk that runs hooks visits what stood when it
+/// began and still stands at its turn (see `Component`).
 class SceneObject final : public Object {
 public:
     using Builder = std::function<void(SceneObject&)>;
@@ -137,13 +138,19 @@ private:
     void Attach(std::unique_ptr<Component> component, Component::FrameCalls overrides);
     Component* Search(Inactive inactive, const std::function<bool(Component&)>& matches) const;
     std::unique_ptr<SceneObject> Detach();
-    /// This object and all below it, parents first. `visit` must not change the tree.
+    /// This object and all below it, parents first. `visit` must not change the tree, so it runs
+    /// no hook: a walk that does walks a snapshot (`FindAll`, `Snapshot`) instead.
     void ForTree(const std::function<void(SceneObject&)>& visit);
+    static std::vector<Ref<Component>> Snapshot(
+        const std::vector<std::unique_ptr<Component>>& components);
+    /// `OnPlacementChanged` for each of them that is still there at its turn.
+    static void TellPlaced(const std::vector<Ref<Component>>& components);
 
     /// Brings the tree's active flags up to date, then its components.
     void RefreshActivity();
-    void CollectSwitched(std::vector<Component*>& switched);
+    void CollectSwitched(std::vector<Ref<Component>>& switched);
     void ForgetWorldTransform();
+    void ForgetWorldTransform(std::vector<Ref<Component>>& moved);
 
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

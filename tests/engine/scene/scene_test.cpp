@@ -1,6 +1,9 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/static.h"
@@ -53,6 +56,29 @@ public:
 private:
     void OnPhysicsStep() override { Note("physics"); }
     void OnAfterUpdate() override { Note("after-update"); }
+};
+
+/// Writes each move and new parent that its object hears of under its tag, and does what the test
+/// asks on the first call of the kind that it names.
+class Walked : public Component {
+public:
+    Walked(Lines* calls, std::string tag) : _calls(calls), _tag(std::move(tag)) {}
+
+    std::string actsOn;
+    std::function<void(Walked&)> act;
+
+protected:
+    void OnPlacementChanged() override { Note("placed"); }
+    void OnParentChanged() override { Note("parent"); }
+
+private:
+    void Note(const std::string& call) {
+        _calls->push_back(_tag + " " + call);
+        if (call == actsOn && act) std::exchange(act, nullptr)(*this);
+    }
+
+    Lines* _calls;
+    std::string _tag;
 };
 
 class SceneTest : public support::EngineFixture {
@@ -198,6 +224,67 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfInsideAnyOfItsCalls) {
         EXPECT_FALSE(probe);
         EXPECT_EQ(TakeCalls(), each.second);
         EXPECT_EQ(Scene().ChildCount(), 0u);
+    }
+}
+
+TEST_F(SceneTest, AHookMayDestroyGrowOrMoveItsObjectInTheWalkThatCallsIt) {
+    // Under "a" stand "b", with b1 and b2, and "c", with c1. b1 acts in the walk; a walk visits
+    // those that stood when it began and still stand at their turn.
+    struct Case {
+        std::string name;
+        std::string actsOn;
+        std::function<void(Walked&)> act;
+        std::function<void(SceneObject& a, SceneObject& b)> walk;
+        Lines heard;
+    };
+    const auto destroy = [](Walked& self) { self.Owner().DestroyNow(); };
+    const auto grow = [this](Walked& self) { self.Owner().Add<Walked>(&calls, "b3"); };
+    const auto addSibling = [this](Walked& self) {
+        self.Owner().Parent()->AddChild("d").Add<Walked>(&calls, "d1");
+    };
+    const auto leave = [](Walked& self) { self.Owner().SetParent(Scene()); };
+    const auto move = [](SceneObject& a, SceneObject&) { a.SetLocalPosition({1, 0, 0}); };
+    const auto reparent = [](SceneObject&, SceneObject& b) { b.SetParent(Scene()); };
+    const auto relayer = [](SceneObject&, SceneObject& b) { b.SetLayer(2); };
+    const auto reorder = [](SceneObject& a, SceneObject&) { a.MoveToLastSibling(); };
+    const std::vector<Case> cases{
+        {"a move destroys b", "placed", destroy, move, {"b1 placed", "c1 placed"}},
+        {"a move grows b", "placed", grow, move, {"b1 placed", "b2 placed", "c1 placed"}},
+        {"a move adds d", "placed", addSibling, move, {"b1 placed", "b2 placed", "c1 placed"}},
+        {"a move takes b out",
+         "placed",
+         leave,
+         move,
+         {"b1 placed", "b1 placed", "b2 placed", "b1 placed", "b2 placed", "b1 parent", "b2 parent",
+          "b2 placed", "c1 placed"}},
+        {"a new layer grows b", "placed", grow, relayer, {"b1 placed", "b2 placed"}},
+        {"a new order destroys b", "placed", destroy, reorder, {"b1 placed", "c1 placed"}},
+        {"a new parent destroys b",
+         "parent",
+         destroy,
+         reparent,
+         {"b1 placed", "b2 placed", "b1 placed", "b2 placed", "b1 parent"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SceneObject& a = Scene().AddChild("a");
+        SceneObject& b = a.AddChild("b");
+        SceneObject& c = a.AddChild("c");
+        Walked& acting = b.Add<Walked>(&calls, "b1");
+        b.Add<Walked>(&calls, "b2");
+        c.Add<Walked>(&calls, "c1");
+        acting.actsOn = each.actsOn;
+        acting.act = each.act;
+        // Placed, so that they hear of a move.
+        b.Position();
+        c.Position();
+
+        each.walk(a, b);
+
+        EXPECT_EQ(TakeCalls(), each.heard);
+        while (Scene().ChildCount() > 0)
+            Scene().Child(0).DestroyNow();
+        RunFrames();
     }
 }
 
