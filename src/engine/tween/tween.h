@@ -68,6 +68,10 @@ private:
 
 /// Tweens, pauses and calls on one timeline. A tween that is put into it follows the sequence's
 /// time from then on, and is out of the reach of `tween::KillAll` and `tween::KillById`.
+///
+/// Its callbacks, and those of its steps, may add steps to it while it plays: each plays in its
+/// turn, one whose time has come already in the next frame, and the sequence ends after the last.
+/// What is added while `Complete` runs is killed with it.
 class Sequence : public Tween {
 public:
     explicit Sequence(const Object& target);

@@ -20,10 +20,13 @@ void TweenState::AdvanceTo(double elapsed) {
     const bool over = loops >= 0 && elapsed >= Length() - Clock::TOLERANCE;
     _fraction = FractionAt(played, over);
     // At the end, far enough past it that no step of a sequence is left a rounding error short.
+    const std::size_t stepCount = steps.size();
     Show(over ? played + 1 : played);
 
     if (_active && onUpdate && target.IsAlive()) log::Guarded(onUpdate);
-    if (over) End(true);
+    // A step that a callback added plays in a later frame, so the sequence waits for it, unless it
+    // is being completed: then the step is killed with it.
+    if (over && (steps.size() == stepCount || _completing)) End(true);
 }
 
 float TweenState::FractionAt(double played, bool over) const {
@@ -44,7 +47,9 @@ void TweenState::Show(double played) {
         log::Exception(std::current_exception());
         Kill();
     }
-    for (const Step& step : steps) {
+    // Over those that stood as it began, since a callback may add steps.
+    const std::vector<Step> playing = steps;
+    for (const Step& step : playing) {
         if (!target.IsAlive()) Kill();
         step.tween->AdvanceTo(played - step.at);
     }

@@ -134,6 +134,26 @@ TEST_F(Tweens, ACallbackMayKillCompleteOrStartAnyTween) {
     EXPECT_EQ(object.LocalScale(), Vec3(3));
 }
 
+TEST_F(Tweens, ACallbackMayGrowItsOwnSequenceWhichPlaysWhatItAdds) {
+    Sequence first(object);
+    first
+        .AppendCallback([&] {
+            first.AppendCallback(Noting("first grown")).AppendCallback(Noting("first grown"));
+        })
+        .AppendInterval(0.5f)
+        .OnComplete(Noting("first end"));
+    // Its last step adds one at the time it stands at: that plays in the next frame.
+    Sequence last(object);
+    last.AppendInterval(0.25f)
+        .AppendCallback([&] { last.AppendCallback(Noting("last grown")); })
+        .OnComplete(Noting("last end"));
+
+    RunSeconds(1);
+
+    EXPECT_THAT(notes, ElementsAre("last grown@16", "last end@16", "first grown@30",
+                                   "first grown@30", "first end@30"));
+}
+
 TEST_F(Tweens, ATweenDiesSilentlyWithItsTargetAndCancelsItsWaiter) {
     const Task<> finished = Slide(1).Finished();
     Sequence(object).Append(tween::Scale(Scene(), 2, 1).OnKill(Noting("step killed")));
