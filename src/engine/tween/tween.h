@@ -18,8 +18,10 @@ enum class LoopType { Restart, Yoyo };
 /// tween that is over, is inactive and ignores every call.
 ///
 /// A tween takes its first step in the frame after the one that started it, so its settings can be
-/// chained on. It ends silently, with no callback, when its target is destroyed. Any of its
-/// callbacks may kill or start any tween.
+/// chained on. It ends silently, with no callback, when its target is destroyed. That is settled
+/// as it ends: one that completes while its target lives is a completion, whatever its callbacks
+/// then do to the target, so an `OnComplete` that destroys it, at once or not, is followed by
+/// `OnKill`, and `Finished` completes. Any of its callbacks may kill or start any tween.
 class Tween {
 public:
     static constexpr int ENDLESS = -1;

@@ -65,16 +65,18 @@ void TweenState::Complete() {
 
 void TweenState::End(bool completed) {
     if (!std::exchange(_active, false)) return;
+    // Settled as it ends: a callback that destroys the target, at once or not, changes nothing.
+    const bool heard = target.IsAlive();
 
     for (const Step& step : steps) {
-        if (!target.IsAlive()) step.tween->target = target;  // As silently as the sequence.
+        if (!heard) step.tween->target = target;  // As silently as the sequence.
         step.tween->Kill();
     }
-    if (completed && onComplete && target.IsAlive()) log::Guarded(onComplete);
-    if (onKill && target.IsAlive()) log::Guarded(onKill);
+    if (completed && onComplete && heard) log::Guarded(onComplete);
+    if (onKill && heard) log::Guarded(onKill);
 
     for (Waiter& waiter : std::exchange(_waiters, {})) {
-        if (completed && target.IsAlive()) {
+        if (completed && heard) {
             waiter.outcome.Complete();
         } else {
             waiter.outcome.Cancel();

@@ -1,4 +1,7 @@
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/tween/tweens.h"
@@ -165,6 +168,29 @@ TEST_F(Tweens, ATweenDiesSilentlyWithItsTargetAndCancelsItsWaiter) {
     EXPECT_THAT(notes, IsEmpty());
     EXPECT_THROW(finished.Result(), Cancelled);
     EXPECT_LT(Scene().LocalScale().x, 1.1f);
+}
+
+TEST_F(Tweens, ACompletionThatDestroysItsTargetIsStillACompletion) {
+    const std::map<std::string, void (SceneObject::*)()> ends{
+        {"Destroy", &SceneObject::Destroy},
+        {"DestroyNow", &SceneObject::DestroyNow},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        SceneObject& target = Scene().AddChild("Target");
+        const auto destroy = end;
+        const Tween slide = tween::LocalMove(target, {8, 0, 0}, 0.1f)
+                                .OnComplete([this, &target, destroy] {
+                                    (target.*destroy)();
+                                    notes.emplace_back("complete");
+                                })
+                                .OnKill([this] { notes.emplace_back("kill"); });
+        const Task<> finished = slide.Finished();
+        RunSeconds(0.2f);
+
+        EXPECT_THAT(std::exchange(notes, {}), ElementsAre("complete", "kill"));
+        EXPECT_NO_THROW(finished.Result());
+    }
 }
 
 TEST_F(Tweens, ATokenKillsTheTweenThatItAwaits) {
