@@ -61,6 +61,10 @@ AssetPtr LoadHandle::Outcome() const {
     return Checked().asset;
 }
 
+bool LoadHandle::IsReleased() const {
+    return _state && _state->released;
+}
+
 LoadHandle::State& LoadHandle::Checked() const {
     if (!_state || _state->released) throw AssetError("the load handle is unset or released");
     return *_state;

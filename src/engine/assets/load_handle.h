@@ -24,11 +24,13 @@ public:
     Task<> Completion() const;
     /// Does the load now if it is still pending.
     void Finish() const;
-    /// Lets go of the asset. Those who still wait for it are cancelled.
+    /// Lets go of the asset. Those who still wait for it are cancelled, among them those whose
+    /// wait ended with the load but who resume after the waiter that released it.
     void Release() const;
 
 protected:
     AssetPtr Outcome() const;
+    bool IsReleased() const;
 
 private:
     struct State;
@@ -55,6 +57,8 @@ public:
 private:
     static Task<std::shared_ptr<T>> Await(Loading loading) {
         co_await loading.Completion();
+        // The waiters of one load resume in turn, and one before this may have released it.
+        if (loading.IsReleased()) throw Cancelled();
         co_return loading.Wait();
     }
 };

@@ -26,6 +26,16 @@ struct Table : DataAsset<Table> {
     }
 };
 
+Task<std::string> ReadThenRelease(Loading<TextAsset> loading) {
+    const std::string text = (co_await loading)->text;
+    loading.Release();
+    co_return text;
+}
+
+Task<std::string> Read(Loading<TextAsset> loading) {
+    co_return (co_await loading)->text;
+}
+
 class AssetsTest : public support::AssetsFixture {
 protected:
     AssetsTest() {
@@ -70,6 +80,17 @@ TEST_F(AssetsTest, AFirstLoadTakesAFrameAndLaterOnesShareItsAssetUntilItIsReleas
     EXPECT_FALSE(asset.expired());
     second.Release();
     EXPECT_TRUE(asset.expired());
+}
+
+TEST_F(AssetsTest, AWaiterThatReleasesTheLoadCancelsThoseThatStillWait) {
+    const auto loading = Catalogue().Load<TextAsset>("A");
+    const Task<std::string> first = ReadThenRelease(loading);
+    const Task<std::string> second = Read(loading);
+    RunFrames();
+
+    EXPECT_EQ(first.Result(), "alpha");
+    EXPECT_THROW(second.Result(), Cancelled);
+    FailsWith(loading, "released");
 }
 
 TEST_F(AssetsTest, ABlockingWaitDecodesADataAssetWithTheAssetsThatItNames) {
