@@ -10,6 +10,7 @@
 #include "engine/assets/asset_shelf.h"
 #include "engine/assets/load_handle.h"
 #include "engine/assets/loaded_scene.h"
+#include "engine/core/object.h"
 #include "engine/core/service.h"
 
 namespace engine {
@@ -39,15 +40,16 @@ public:
     /// In alphabetical order.
     std::vector<std::string> AddressesLabelled(std::string_view label) const;
 
-    /// Hands each asset to `onLoaded` as it arrives. One that fails fails the task, but only after
-    /// the others have arrived.
+    /// Hands each asset to `onLoaded` as it arrives, while `requester` lives: a delivery to a
+    /// requester that is gone does not happen, so `onLoaded` may use it freely. The loads go on
+    /// all the same, and one that fails fails the task, but only after the others have arrived.
     template <class T>
-    Task<> LoadAll(const std::vector<std::string>& addresses,
+    Task<> LoadAll(const Object& requester, const std::vector<std::string>& addresses,
                    const std::function<void(std::shared_ptr<T>)>& onLoaded) {
         std::vector<Task<>> deliveries;
         deliveries.reserve(addresses.size());
         for (const std::string& address : addresses) {
-            deliveries.push_back(Deliver(Load<T>(address), onLoaded));
+            deliveries.push_back(Deliver(requester.Id(), Load<T>(address), onLoaded));
         }
         return WhenAll(std::move(deliveries));
     }
@@ -58,8 +60,10 @@ public:
 
 private:
     template <class T>
-    static Task<> Deliver(Loading<T> loading, std::function<void(std::shared_ptr<T>)> onLoaded) {
-        onLoaded(co_await loading);
+    static Task<> Deliver(Identity requester, Loading<T> loading,
+                          std::function<void(std::shared_ptr<T>)> onLoaded) {
+        std::shared_ptr<T> asset = co_await loading;
+        if (requester.IsAlive()) onLoaded(std::move(asset));
     }
 
     const CatalogueFile& _file;

@@ -26,12 +26,14 @@ engine::Task<SoundHandler::ClipPtr> LoadClip(std::string name) {
     co_return nullptr;
 }
 
-/// Hands each clip labelled `label` to `keep` as it arrives. It runs to its end whatever becomes of
-/// the handler that asked for it.
-engine::Task<> LoadLabelled(std::string label, std::function<void(SoundHandler::ClipPtr)> keep) {
+/// Hands each clip labelled `label` to `keep` as it arrives, while `handler` lives. The loads run
+/// to their end whatever becomes of the handler that asked for them.
+engine::Task<> LoadLabelled(std::string label, engine::Ref<SoundHandler> handler,
+                            std::function<void(SoundHandler::ClipPtr)> keep) {
     try {
         AssetCatalogue& catalogue = AssetCatalogue::Get();
-        const auto loading = catalogue.LoadAll<AudioClip>(catalogue.AddressesLabelled(label), keep);
+        const auto loading =
+            catalogue.LoadAll<AudioClip>(*handler, catalogue.AddressesLabelled(label), keep);
         co_await loading;
     } catch (const std::exception& error) {
         engine::log::Warning("Failed to preload sounds: {}", error.what());
@@ -76,8 +78,8 @@ void SoundHandler::OnSoundVolumeChangeCallback(float volume) {
 }
 
 engine::Task<> SoundHandler::Preload() {
-    return LoadLabelled("GameSound", [self = engine::Ref(this)](const ClipPtr& clip) {
-        if (self && clip) self->dicCacheAudioClips[clip->name] = clip;
+    return LoadLabelled("GameSound", engine::Ref(this), [this](const ClipPtr& clip) {
+        if (clip) dicCacheAudioClips[clip->name] = clip;
     });
 }
 

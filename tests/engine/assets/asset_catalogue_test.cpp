@@ -1,5 +1,7 @@
 #include "engine/assets/asset_catalogue.h"
 
+#include <optional>
+
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
@@ -35,6 +37,30 @@ Task<std::string> ReadThenRelease(Loading<TextAsset> loading) {
 Task<std::string> Read(Loading<TextAsset> loading) {
     co_return (co_await loading)->text;
 }
+
+/// Asks for the texts labelled "Letter" in its first update, keeping them in a list of its own,
+/// and is destroyed as that frame ends, before they arrive.
+class Shelf : public Component {
+public:
+    Shelf(std::optional<Task<>>* all, int* delivered) : _all(all), _delivered(delivered) {}
+
+protected:
+    void OnUpdate() override {
+        if (*_all) return;
+        AssetCatalogue& catalogue = AssetCatalogue::Get();
+        *_all = catalogue.LoadAll<TextAsset>(*this, catalogue.AddressesLabelled("Letter"),
+                                             [this](const std::shared_ptr<TextAsset>& asset) {
+                                                 _texts.push_back(asset->text);
+                                                 ++*_delivered;
+                                             });
+        Owner().Destroy();
+    }
+
+private:
+    std::optional<Task<>>* _all;
+    int* _delivered;
+    support::Lines _texts;
+};
 
 class AssetsTest : public support::AssetsFixture {
 protected:
@@ -114,13 +140,27 @@ TEST_F(AssetsTest, AFailedLoadSaysWhy) {
 
 TEST_F(AssetsTest, LoadingALabelDeliversWhatItCanBeforeItFails) {
     support::Lines texts;
+    const Object requester;
     const Task<> all = Catalogue().LoadAll<TextAsset>(
-        Catalogue().AddressesLabelled("Letter"),
+        requester, Catalogue().AddressesLabelled("Letter"),
         [&](const std::shared_ptr<TextAsset>& asset) { texts.push_back(asset->text); });
     RunFrames();
 
     EXPECT_THAT(texts, ElementsAre("alpha", "gamma"));
     EXPECT_THROW(all.Result(), AssetError);
+}
+
+TEST_F(AssetsTest, ALabelsDeliveriesEndWithTheirRequesterThoughItsLoadsGoOn) {
+    std::optional<Task<>> all;
+    int delivered = 0;
+    const Ref<Shelf> shelf = Spawn<Shelf>(&all, &delivered);
+    RunFrames();
+    ASSERT_FALSE(shelf);
+    ASSERT_TRUE(all);
+    RunFrames();
+
+    EXPECT_EQ(delivered, 0);
+    EXPECT_THROW(all->Result(), AssetError);
 }
 
 TEST_F(AssetsTest, InitialisationFailsWhileAListedFileIsMissing) {
