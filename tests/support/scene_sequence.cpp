@@ -79,7 +79,7 @@ constexpr std::array NAMES{
     "Drag",
     "Lift",
 };
-static_assert(NAMES.size() == static_cast<std::size_t>(Call::Lift) + 1);
+static_assert(NAMES.size() == SceneTally::CALLS);
 constexpr std::array STARTING_NAMES{"ROOT",   "BACK_CAMERA", "FRONT_CAMERA", "OVERLAY",
                                     "BANNER", "PANEL",       "BADGE",        "BEHIND",
                                     "TILE",   "RED",         "BLUE",         "FAR"};
@@ -150,6 +150,19 @@ std::string ToCode(const SceneSteps& steps) {
         code += "}";
     }
     return code + "}";
+}
+
+void SceneTally::Draw(const std::vector<SceneStep>& steps) {
+    for (const SceneStep& step : steps) {
+        ++drawn[static_cast<std::size_t>(step.call)];
+    }
+}
+
+void SceneTally::Print() const {
+    for (std::size_t call = 0; call < CALLS; ++call) {
+        fmt::print("[ MEASURED ] {}: drawn {}, took effect {}\n", NAMES[call], drawn[call],
+                   tookEffect[call]);
+    }
 }
 
 SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
@@ -239,7 +252,8 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     for (int i = 0; i < SETTLING_FRAMES; ++i)
         EndFrame();
     for (std::size_t i = 0; i < steps.size() && !_failure; ++i) {
-        Apply(steps[i]);
+        const bool took = Apply(steps[i]);
+        if (took && tally) ++tally->tookEffect[static_cast<std::size_t>(steps[i].call)];
         if (_failure) _failure = fmt::format("step {}, {}", i + 1, *_failure);
     }
     EndFrame();
@@ -346,7 +360,7 @@ void SceneSequence::EndFrame() {
     }
 }
 
-void SceneSequence::Apply(const SceneStep& step) {
+bool SceneSequence::Apply(const SceneStep& step) {
     SceneObject* object = At(step.object);
     SceneObject* other = At(step.other);
     const auto inCanvas = [](const SceneObject& each) { return each.FindInParents<Canvas>(); };
@@ -372,37 +386,42 @@ void SceneSequence::Apply(const SceneStep& step) {
             EndFrame();
             for (int i = 0; i < step.x && !_failure; ++i)
                 EndFrame();
-            return;
-        case Call::AddChild: host(); return;
+            return true;
+        case Call::AddChild: return host() != nullptr;
         case Call::AddSprite:
             if (SceneObject* at = host(); at && !at->Get<engine::SpriteRenderer>()) {
                 auto& square = at->Add<engine::SpriteRenderer>();
                 square.SetSprite(Square());
                 square.SetColor(Palette(step.x));
+                return true;
             }
-            return;
+            return false;
         case Call::AddImage:
             if (SceneObject* at = host(); at && !at->Get<engine::Graphic>()) {
                 Paint(at->Add<engine::Image>(), Palette(step.x));
+                return true;
             }
-            return;
+            return false;
         case Call::AddLabel:
             if (SceneObject* at = host(); at && !at->Get<engine::Graphic>()) {
                 auto& label = at->Add<engine::Label>();
                 label.SetText(TEXTS[static_cast<std::size_t>(std::abs(step.x)) % TEXTS.size()]);
                 label.SetColor(Palette(step.y));
+                return true;
             }
-            return;
+            return false;
         case Call::AddCanvas:
             if (SceneObject* at = host(); at && !at->Get<Canvas>()) {
                 at->Add<Canvas>().SetSortingOrder(step.x);
+                return true;
             }
-            return;
+            return false;
         case Call::AddGroup:
             if (SceneObject* at = host(); at && !at->Get<engine::CanvasGroup>()) {
                 at->Add<engine::CanvasGroup>().SetAlpha(std::clamp(step.x, 0, 4) / 4.0f);
+                return true;
             }
-            return;
+            return false;
         case Call::AddSlider:
             if (SceneObject* at = host(); at && !at->Get<engine::Slider>()) {
                 SceneObject& fill = at->AddChild("Fill");
@@ -410,20 +429,23 @@ void SceneSequence::Apply(const SceneStep& step) {
                 auto& slider = at->Add<engine::Slider>();
                 slider.SetFill(&fill.GetOrAdd<engine::AnchoredRect>());
                 slider.SetValue(std::clamp(step.x, 0, 4) / 4.0f);
+                return true;
             }
-            return;
+            return false;
         case Call::AddButton:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
                 at->Add<engine::Button>();
+                return true;
             }
-            return;
+            return false;
         case Call::AddToggle:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
                 at->Add<engine::Toggle>().SetOnSilently(step.y > 0);
+                return true;
             }
-            return;
+            return false;
         case Call::AddParticles:
             if (SceneObject* at = host(); at && !at->Get<engine::ParticleSystem>()) {
                 auto& particles = at->Add<engine::ParticleSystem>();
@@ -436,23 +458,25 @@ void SceneSequence::Apply(const SceneStep& step) {
                 particles.solid = true;
                 particles.startColor = Palette(step.x);
                 particles.Play();
+                return true;
             }
-            return;
+            return false;
         case Call::AddCamera:
             if (SceneObject* at = host(); at && !at->Get<engine::Camera>()) {
                 auto& added = at->Add<engine::Camera>();
                 added.depth = static_cast<float>(step.x);
                 added.clears = step.y > 0;
                 added.background = Palette(step.y);
+                return true;
             }
-            return;
+            return false;
         case Call::Instantiate:
             if (!object) {
                 _objects.emplace_back();
-                return;
+                return false;
             }
             Adopt(Card().Instantiate(*object, {step.x * 20.0f, step.y * 20.0f, 0}));
-            return;
+            return true;
         case Call::ResizeWindow:
             _window->Resize(WINDOWS[static_cast<std::size_t>(std::abs(step.x)) % WINDOWS.size()]);
             for (const platform::WindowEvent& event : _window->TakeEvents()) {
@@ -460,8 +484,8 @@ void SceneSequence::Apply(const SceneStep& step) {
                     engine::Display::Get().RequestRepaint();
                 }
             }
-            return;
-        case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return;
+            return true;
+        case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return true;
         case Call::Press:
         case Call::Drag: {
             const Vec2 point{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
@@ -472,10 +496,13 @@ void SceneSequence::Apply(const SceneStep& step) {
                 engine::Input::Get().Press(0, point);
                 _pressedAt = point;
                 _fingerIsDown = true;
-            } else if (step.call == Call::Drag && _fingerIsDown) {
-                engine::Input::Get().Move(0, point);
+                return true;
             }
-            return;
+            if (step.call == Call::Drag && _fingerIsDown) {
+                engine::Input::Get().Move(0, point);
+                return true;
+            }
+            return false;
         }
         case Call::Lift:
             if (std::exchange(_fingerIsDown, false)) {
@@ -483,141 +510,176 @@ void SceneSequence::Apply(const SceneStep& step) {
                 // A touch's phases fall on frames of their own: it may begin, move and end in
                 // three frames from now.
                 _liftDueIn = 3;
+                return true;
             }
-            return;
+            return false;
         default: break;
     }
 
-    if (!object) return;
+    if (!object) return false;
     switch (step.call) {
         case Call::SetParent: {
-            if (!other || object == &Scene()) return;
+            if (!other || object == &Scene()) return false;
             for (const SceneObject* above = other; above; above = above->Parent()) {
-                if (above == object) return;
+                if (above == object) return false;
             }
             object->SetParent(*other);
-            return;
+            return true;
         }
         case Call::SetActive:
-            if (object != &Scene()) object->SetActive(step.x > 0);
-            return;
+            if (object == &Scene()) return false;
+            object->SetActive(step.x > 0);
+            return true;
         case Call::SetEnabled: {
             const auto& components = object->Components();
-            if (components.empty()) return;
+            if (components.empty()) return false;
             engine::Component& component =
                 *components[static_cast<std::size_t>(step.other) % components.size()];
             component.SetEnabled(step.x > 0);
-            return;
+            return true;
         }
         case Call::Destroy:
-            if (object == &Scene()) return;
+            if (object == &Scene()) return false;
             // Now and at the frame's end both come.
             if (step.x > 0) {
                 object->DestroyNow();
             } else {
                 object->Destroy();
             }
-            return;
+            return true;
         case Call::Move:
-            if (object != &Scene()) {
-                object->SetLocalPosition(
-                    {step.x * tenth, step.y * tenth, static_cast<float>(step.other % 3 - 1)});
-            }
-            return;
+            if (object == &Scene()) return false;
+            object->SetLocalPosition(
+                {step.x * tenth, step.y * tenth, static_cast<float>(step.other % 3 - 1)});
+            return true;
         case Call::Turn:
-            if (object != &Scene()) object->SetLocalRotation(step.x * 15.0f);
-            return;
+            if (object == &Scene()) return false;
+            object->SetLocalRotation(step.x * 15.0f);
+            return true;
         case Call::Scale:
-            if (object != &Scene()) object->SetLocalScale(std::max(step.x, 0) / 4.0f);
-            return;
-        case Call::SetLayer: object->SetLayer(std::abs(step.x) % 3); return;
-        case Call::ToLastSibling: object->MoveToLastSibling(); return;
+            if (object == &Scene()) return false;
+            object->SetLocalScale(std::max(step.x, 0) / 4.0f);
+            return true;
+        case Call::SetLayer: object->SetLayer(std::abs(step.x) % 3); return true;
+        case Call::ToLastSibling: object->MoveToLastSibling(); return true;
         case Call::SetSortingOrder:
-            if (auto* drawable = object->Get<engine::Drawable>()) drawable->SetSortingOrder(step.x);
-            return;
-        case Call::Recolour:
+            if (auto* drawable = object->Get<engine::Drawable>()) {
+                drawable->SetSortingOrder(step.x);
+                return true;
+            }
+            return false;
+        case Call::Recolour: {
+            bool took = false;
             if (auto* square = object->Get<engine::SpriteRenderer>()) {
                 square->SetColor(Palette(step.x));
+                took = true;
             }
-            if (auto* graphic = object->Get<engine::Graphic>()) graphic->SetColor(Palette(step.x));
-            return;
-        case Call::Resize:
+            if (auto* graphic = object->Get<engine::Graphic>()) {
+                graphic->SetColor(Palette(step.x));
+                took = true;
+            }
+            return took;
+        }
+        case Call::Resize: {
+            bool took = false;
             if (auto* square = object->Get<engine::SpriteRenderer>()) {
                 square->SetSize(Vec2(step.x, step.y) * 0.5f);
+                took = true;
             }
             if (auto* area = object->Get<engine::AnchoredRect>(); area && !object->Get<Canvas>()) {
                 area->SetSizeOffset(Vec2(step.x, step.y) * 96.0f);
+                took = true;
             }
-            return;
+            return took;
+        }
         case Call::SetAnchors:
             if (auto* area = object->Get<engine::AnchoredRect>(); area && !object->Get<Canvas>()) {
                 const Vec2 low = glm::clamp(Vec2(step.x, step.y) / 4.0f, 0.0f, 1.0f);
                 area->SetAnchors(low, glm::min(low * 1.5f, 1.0f));
+                return true;
             }
-            return;
+            return false;
         case Call::SetText:
             if (auto* label = object->Get<engine::Label>()) {
                 label->SetText(TEXTS[static_cast<std::size_t>(std::abs(step.x)) % TEXTS.size()]);
+                return true;
             }
-            return;
+            return false;
         case Call::SetSlider:
-            if (auto* slider = object->Get<engine::Slider>()) slider->SetValue(step.x / 4.0f);
-            return;
-        case Call::SetAlpha:
-            if (auto* group = object->Get<engine::CanvasGroup>()) group->SetAlpha(step.x / 4.0f);
-            return;
-        case Call::SetBlocks:
-            if (auto* group = object->Get<engine::CanvasGroup>()) group->blocksTouches = step.x > 0;
-            return;
-        case Call::SetCatches:
-            if (auto* graphic = object->Get<engine::Graphic>())
-                graphic->catchesTouches = step.x > 0;
-            if (auto* canvas = object->Get<Canvas>()) canvas->catchesTouches = step.x > 0;
-            return;
-        case Call::SetCanvasCamera:
-            if (auto* canvas = object->Get<Canvas>()) canvas->SetCamera(camera(other));
-            return;
-        case Call::SetDepth:
-            if (auto* each = camera(object)) each->depth = static_cast<float>(step.x);
-            return;
-        case Call::SetClears:
-            if (auto* each = camera(object)) each->clears = step.x > 0;
-            return;
-        case Call::Zoom:
-            if (auto* each = camera(object)) each->orthographicSize = 3.0f + std::abs(step.x);
-            return;
-        case Call::SetCullingMask:
-            if (auto* each = camera(object))
-                each->cullingMask = static_cast<std::uint32_t>(step.x) & 7;
-            return;
-        case Call::Stack:
-            if (auto* base = camera(object); base && camera(other) && other != object) {
-                camera(other)->isOverlay = true;
-                base->overlayStack.emplace_back(camera(other));
+            if (auto* slider = object->Get<engine::Slider>()) {
+                slider->SetValue(step.x / 4.0f);
+                return true;
             }
-            return;
-        case Call::Unstack:
-            if (auto* base = camera(object)) {
-                for (const engine::Ref<engine::Camera>& stacked : base->overlayStack) {
+            return false;
+        case Call::SetAlpha:
+            if (auto* group = object->Get<engine::CanvasGroup>()) {
+                group->SetAlpha(step.x / 4.0f);
+                return true;
+            }
+            return false;
+        case Call::SetBlocks:
+            if (auto* group = object->Get<engine::CanvasGroup>()) {
+                group->blocksTouches = step.x > 0;
+                return true;
+            }
+            return false;
+        case Call::SetCatches: {
+            bool took = false;
+            if (auto* graphic = object->Get<engine::Graphic>()) {
+                graphic->catchesTouches = step.x > 0;
+                took = true;
+            }
+            if (auto* canvas = object->Get<Canvas>()) {
+                canvas->catchesTouches = step.x > 0;
+                took = true;
+            }
+            return took;
+        }
+        case Call::SetCanvasCamera:
+            if (auto* canvas = object->Get<Canvas>()) {
+                canvas->SetCamera(camera(other));
+                return true;
+            }
+            return false;
+        default: break;
+    }
+
+    if (auto* each = camera(object)) {
+        switch (step.call) {
+            case Call::SetDepth: each->depth = static_cast<float>(step.x); return true;
+            case Call::SetClears: each->clears = step.x > 0; return true;
+            case Call::Zoom: each->orthographicSize = 3.0f + std::abs(step.x); return true;
+            case Call::SetCullingMask:
+                each->cullingMask = static_cast<std::uint32_t>(step.x) & 7;
+                return true;
+            case Call::Stack:
+                if (!camera(other) || other == object) return false;
+                camera(other)->isOverlay = true;
+                each->overlayStack.emplace_back(camera(other));
+                return true;
+            case Call::Unstack:
+                for (const engine::Ref<engine::Camera>& stacked : each->overlayStack) {
                     if (stacked) stacked->isOverlay = false;
                 }
-                base->overlayStack.clear();
-            }
-            return;
-        case Call::Play:
-            if (auto* particles = object->Get<engine::ParticleSystem>()) particles->Play();
-            return;
-        case Call::Stop:
-            if (auto* particles = object->Get<engine::ParticleSystem>()) {
+                each->overlayStack.clear();
+                return true;
+            default: break;
+        }
+    }
+    if (auto* particles = object->Get<engine::ParticleSystem>()) {
+        switch (step.call) {
+            case Call::Play: particles->Play(); return true;
+            case Call::Stop:
                 if (step.x > 0) {
                     particles->StopAndClear();
                 } else {
                     particles->Stop();
                 }
-            }
-            return;
-        default: return;
+                return true;
+            default: break;
+        }
     }
+    return false;
 }
 
 }  // namespace support

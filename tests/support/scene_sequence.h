@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -103,6 +105,19 @@ struct SceneStep {
 
 using SceneSteps = std::vector<SceneStep>;
 
+/// How often each call was drawn, and how often it took effect (its object there and of its kind),
+/// over the sequences that a trial drew.
+struct SceneTally {
+    static constexpr std::size_t CALLS = static_cast<std::size_t>(SceneStep::Call::Lift) + 1;
+
+    std::array<int, CALLS> drawn{};
+    std::array<int, CALLS> tookEffect{};
+
+    void Draw(const std::vector<SceneStep>& steps);
+    /// A `[ MEASURED ]` line for each call, those never drawn too.
+    void Print() const;
+};
+
 /// The steps as code for a table of cases.
 std::string ToCode(const SceneSteps& steps);
 
@@ -121,9 +136,13 @@ protected:
     /// gives the first thing that went wrong, or nothing.
     std::optional<std::string> Play(const SceneSteps& steps);
 
+    /// While set, counts which of the steps played took effect.
+    SceneTally* tally = nullptr;
+
 private:
     void Build();
-    void Apply(const SceneStep& step);
+    /// Whether the step took effect.
+    bool Apply(const SceneStep& step);
     /// Ends a frame and checks it.
     void EndFrame();
     engine::SceneObject* At(int number) const;

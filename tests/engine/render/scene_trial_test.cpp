@@ -20,9 +20,21 @@ class SceneTrial : public SceneSequence {};
 
 TEST_F(SceneTrial, EveryFrameIsTheWholePicture) {
     TrialSeeds seeds(FIXED_SEEDS);
+    // Only the sequences drawn are counted, not the shrinker's.
+    SceneTally counts;
+    SceneSteps drawn;
     const SequenceTrial<SceneStep> trial{
-        .draw = [](std::mt19937_64& random) { return DrawSceneSteps(random, LENGTH); },
-        .play = [this](const SceneSteps& steps) { return Play(steps); },
+        .draw =
+            [&](std::mt19937_64& random) {
+                drawn = DrawSceneSteps(random, LENGTH);
+                counts.Draw(drawn);
+                return drawn;
+            },
+        .play =
+            [&](const SceneSteps& steps) {
+                tally = steps == drawn ? &counts : nullptr;
+                return Play(steps);
+            },
         .simpler =
             [](const SceneStep& step) {
                 return ZeroedForms(step, {&SceneStep::y, &SceneStep::x, &SceneStep::other});
@@ -33,6 +45,7 @@ TEST_F(SceneTrial, EveryFrameIsTheWholePicture) {
         ADD_FAILURE() << finding;
     }
     RecordProperty("sequences", seeds.Given());
+    counts.Print();
 }
 
 }  // namespace

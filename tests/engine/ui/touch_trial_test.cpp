@@ -84,7 +84,21 @@ constexpr std::array NAMES{"AddCamera",
                            "SetAlpha",
                            "Destroy",
                            "Tap"};
-static_assert(NAMES.size() == static_cast<std::size_t>(Call::Tap) + 1);
+constexpr std::size_t CALLS = static_cast<std::size_t>(Call::Tap) + 1;
+static_assert(NAMES.size() == CALLS);
+
+/// How often each call was drawn, and how often it took effect, over the sequences drawn.
+struct TouchTally {
+    std::array<int, CALLS> drawn{};
+    std::array<int, CALLS> tookEffect{};
+
+    void Print() const {
+        for (std::size_t call = 0; call < CALLS; ++call) {
+            fmt::print("[ MEASURED ] {}: drawn {}, took effect {}\n", NAMES[call], drawn[call],
+                       tookEffect[call]);
+        }
+    }
+};
 
 /// A button's width in pixels, and the points of the middle row at which touches are held to the
 /// oracle: the middle of each place that a widget can take.
@@ -172,12 +186,15 @@ protected:
         _failure.reset();
         _frames = 0;
         for (const TouchStep& step : steps) {
-            Apply(step);
+            if (Apply(step) && tally) ++tally->tookEffect[static_cast<std::size_t>(step.call)];
             if (!_failure) EndFrame();
             if (_failure) break;
         }
         return _failure;
     }
+
+    /// While set, counts which of the steps played took effect.
+    TouchTally* tally = nullptr;
 
 private:
     SceneObject* At(int number) const {
@@ -190,9 +207,10 @@ private:
         return object ? object->Get<Camera>() : nullptr;
     }
 
-    void Apply(const TouchStep& step) {
+    /// Whether the step took effect.
+    bool Apply(const TouchStep& step) {
         SceneObject* object = At(step.object);
-        if (!object) return;
+        if (!object) return false;
         Canvas* canvas = object->Get<Canvas>();
         Camera* camera = object->Get<Camera>();
         const auto made = [&]() -> SceneObject& {
@@ -207,7 +225,7 @@ private:
                 auto& added = made().Add<Camera>();
                 added.depth = static_cast<float>(step.x);
                 added.clears = step.other != 0;
-                break;
+                return true;
             }
             case Call::AddCanvas: {
                 SceneObject& added = made();
@@ -216,13 +234,13 @@ private:
                 fresh.SetSortingOrder(step.x);
                 fresh.SetCamera(CameraAt(step.other));
                 added.SetActive(true);
-                break;
+                return true;
             }
             case Call::AddButton: {
                 SceneObject& added = made();
                 place(added);
                 added.Add<Button>();
-                break;
+                return true;
             }
             case Call::AddCover: {
                 SceneObject& added = made();
@@ -230,66 +248,79 @@ private:
                 auto& cover = added.Add<Image>();
                 cover.SetSolid(true);
                 cover.catchesTouches = true;
-                break;
+                return true;
             }
             case Call::AddGroup:
-                if (!object->Get<CanvasGroup>())
-                    object->Add<CanvasGroup>().blocksTouches = step.x != 0;
-                break;
+                if (object->Get<CanvasGroup>()) return false;
+                object->Add<CanvasGroup>().blocksTouches = step.x != 0;
+                return true;
             case Call::SetActive:
-                if (step.object != 0) object->SetActive(step.x != 0);
-                break;
+                if (step.object == 0) return false;
+                object->SetActive(step.x != 0);
+                return true;
             case Call::SetCanvasEnabled:
-                if (canvas) canvas->SetEnabled(step.x != 0);
-                break;
+                if (!canvas) return false;
+                canvas->SetEnabled(step.x != 0);
+                return true;
             case Call::SetCatches:
-                if (canvas) canvas->catchesTouches = step.x != 0;
-                break;
+                if (!canvas) return false;
+                canvas->catchesTouches = step.x != 0;
+                return true;
             case Call::SetCanvasCamera:
-                if (canvas) canvas->SetCamera(CameraAt(step.other));
-                break;
+                if (!canvas) return false;
+                canvas->SetCamera(CameraAt(step.other));
+                return true;
             case Call::SetSortingOrder:
-                if (canvas) canvas->SetSortingOrder(step.x);
-                break;
+                if (!canvas) return false;
+                canvas->SetSortingOrder(step.x);
+                return true;
             case Call::SetDepth:
-                if (camera) camera->depth = static_cast<float>(step.x);
-                break;
+                if (!camera) return false;
+                camera->depth = static_cast<float>(step.x);
+                return true;
             case Call::SetClears:
-                if (camera) camera->clears = step.x != 0;
-                break;
+                if (!camera) return false;
+                camera->clears = step.x != 0;
+                return true;
             case Call::SetCameraEnabled:
-                if (camera) camera->SetEnabled(step.x != 0);
-                break;
+                if (!camera) return false;
+                camera->SetEnabled(step.x != 0);
+                return true;
             case Call::Stack:
                 if (Camera* stacked = CameraAt(step.other); camera && stacked) {
                     stacked->isOverlay = true;
                     camera->overlayStack.emplace_back(stacked);
+                    return true;
                 }
-                break;
+                return false;
             case Call::SetParent: {
                 SceneObject* parent = At(step.other);
                 bool isBelow = false;
                 for (const SceneObject* each = parent; each; each = each->Parent()) {
                     isBelow = isBelow || each == object;
                 }
-                if (parent && !isBelow && step.object != 0) object->SetParent(*parent);
-                break;
+                if (!parent || isBelow || step.object == 0) return false;
+                object->SetParent(*parent);
+                return true;
             }
             case Call::SetDepthInWorld: {
                 const Vec3 position = object->LocalPosition();
                 object->SetLocalPosition({position.x, position.y, static_cast<float>(step.x)});
-                break;
+                return true;
             }
             case Call::SetAlpha:
                 if (auto* group = object->Get<CanvasGroup>()) {
                     group->SetAlpha(static_cast<float>(std::abs(step.x)) / 2);
+                    return true;
                 }
-                break;
+                return false;
             case Call::Destroy:
-                if (step.object != 0) object->DestroyNow();
-                break;
-            case Call::Tap: Tap(PointAt(step.x)); break;
+                if (step.object == 0) return false;
+                object->DestroyNow();
+                return true;
+            case Call::Tap: Tap(PointAt(step.x)); return true;
         }
+        return false;
     }
 
     void Tap(Vec2 point) {
@@ -429,9 +460,23 @@ class TouchTrial : public TouchSequence {};
 
 TEST_F(TouchTrial, EveryTouchGoesWhereTheRuleSays) {
     support::TrialSeeds seeds(FIXED_SEEDS);
+    // Only the sequences drawn are counted, not the shrinker's.
+    TouchTally counts;
+    TouchSteps drawn;
     const std::vector<std::string> findings = support::RunTrial<TouchStep>(
-        seeds, {.draw = [](std::mt19937_64& random) { return DrawTouchSteps(random, LENGTH); },
-                .play = [this](const TouchSteps& steps) { return Play(steps); },
+        seeds, {.draw =
+                    [&](std::mt19937_64& random) {
+                        drawn = DrawTouchSteps(random, LENGTH);
+                        for (const TouchStep& step : drawn) {
+                            ++counts.drawn[static_cast<std::size_t>(step.call)];
+                        }
+                        return drawn;
+                    },
+                .play =
+                    [&](const TouchSteps& steps) {
+                        tally = steps == drawn ? &counts : nullptr;
+                        return Play(steps);
+                    },
                 .simpler =
                     [](const TouchStep& step) {
                         return support::ZeroedForms(
@@ -442,6 +487,7 @@ TEST_F(TouchTrial, EveryTouchGoesWhereTheRuleSays) {
         ADD_FAILURE() << finding;
     }
     RecordProperty("sequences", seeds.Given());
+    counts.Print();
 }
 
 }  // namespace
