@@ -17,8 +17,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer_trigger.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "support/pointer_oracle.h"
 
@@ -75,6 +77,14 @@ constexpr std::array NAMES{
     "Stop",
     "ResizeWindow",
     "LoseTarget",
+    "AddTrigger",
+    "AddTextField",
+    "SetInteractable",
+    "SetLook",
+    "SetToggle",
+    "SetRange",
+    "SetFill",
+    "Type",
     "Press",
     "Drag",
     "Lift",
@@ -183,12 +193,57 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
         weights[static_cast<std::size_t>(call)] = weight;
     }
     std::discrete_distribution<int> calls(weights.begin(), weights.end());
-    int objects = STARTING_COUNT;
-    const auto anObject = [&] { return below(2) == 0 ? below(STARTING_COUNT) : below(objects); };
+    // What made each object, or gave it a component, as a set of calls: a call that needs one of a
+    // kind is given one most of the time.
+    const auto bit = [](Call call) { return std::uint64_t{1} << static_cast<int>(call); };
+    std::vector<std::uint64_t> kinds(STARTING_COUNT);
+    kinds[BACK_CAMERA] = kinds[FRONT_CAMERA] = bit(Call::AddCamera);
+    kinds[OVERLAY] = kinds[BEHIND] = bit(Call::AddCanvas);
+    kinds[BANNER] = kinds[PANEL] = kinds[BADGE] = kinds[TILE] = bit(Call::AddImage);
+    kinds[RED] = kinds[BLUE] = kinds[FAR] = bit(Call::AddSprite);
+    const auto wanted = [&](Call call) -> std::uint64_t {
+        const std::uint64_t controls = bit(Call::AddButton) | bit(Call::AddToggle) |
+                                       bit(Call::AddTextField) | bit(Call::Instantiate);
+        switch (call) {
+            case Call::SetInteractable:
+            case Call::SetLook: return controls;
+            case Call::SetToggle: return bit(Call::AddToggle);
+            case Call::Press:
+            case Call::Drag: return controls | bit(Call::AddTrigger);
+            case Call::SetSlider:
+            case Call::SetRange:
+            case Call::SetFill: return bit(Call::AddSlider);
+            case Call::SetText: return bit(Call::AddLabel) | bit(Call::AddTextField);
+            case Call::SetAlpha:
+            case Call::SetBlocks: return bit(Call::AddGroup);
+            case Call::SetDepth:
+            case Call::SetClears:
+            case Call::Zoom:
+            case Call::SetCullingMask:
+            case Call::Stack:
+            case Call::Unstack: return bit(Call::AddCamera);
+            case Call::SetCanvasCamera: return bit(Call::AddCanvas);
+            case Call::Play:
+            case Call::Stop: return bit(Call::AddParticles);
+            default: return 0;
+        }
+    };
+    const auto anObject = [&] {
+        return below(2) == 0 ? below(STARTING_COUNT) : below(static_cast<int>(kinds.size()));
+    };
+    const auto oneOf = [&](std::uint64_t kind) {
+        std::vector<int> fitting;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if ((kinds[i] & kind) != 0) fitting.push_back(static_cast<int>(i));
+        }
+        if (fitting.empty() || below(4) == 0) return anObject();
+        return fitting[static_cast<std::size_t>(below(static_cast<int>(fitting.size())))];
+    };
     SceneSteps steps;
     while (static_cast<int>(steps.size()) < length) {
-        SceneStep step{.call = static_cast<Call>(calls(random)),
-                       .object = anObject(),
+        const auto call = static_cast<Call>(calls(random));
+        SceneStep step{.call = call,
+                       .object = wanted(call) ? oneOf(wanted(call)) : anObject(),
                        .other = anObject(),
                        .x = between(-3, 6),
                        .y = between(-3, 6)};
@@ -208,12 +263,28 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::AddToggle:
             case Call::AddParticles:
             case Call::AddCamera:
+            case Call::AddTrigger:
+            case Call::AddTextField:
                 // Most make an object of their own.
                 step.other = below(3) == 0;
-                objects += step.other == 0;
+                if (step.other == 0) {
+                    kinds.push_back(bit(call));
+                } else if (static_cast<std::size_t>(step.object) < kinds.size()) {
+                    kinds[static_cast<std::size_t>(step.object)] |= bit(call);
+                }
                 break;
-            case Call::Instantiate: ++objects; break;
+            case Call::Instantiate: kinds.push_back(bit(call)); break;
             case Call::SetEnabled: step.other = below(4); break;
+            case Call::Stack: step.other = oneOf(bit(Call::AddCamera)); break;
+            case Call::SetCanvasCamera: step.other = oneOf(bit(Call::AddCamera)); break;
+            case Call::SetFill: step.other = oneOf(bit(Call::AddImage)); break;
+            case Call::Press:
+            case Call::Drag:
+            case Call::Lift:
+                // Most presses aim at a target; the second finger comes now and then.
+                if (call == Call::Lift || below(4) == 0) step.object = 0;
+                step.other = below(4) == 0;
+                break;
             default: break;
         }
         steps.push_back(step);
@@ -239,9 +310,8 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     _oracle.Watch();
     _failure.reset();
     _frames = 0;
-    _pressedAt.reset();
-    _liftDueIn = 0;
-    _fingerIsDown = false;
+    _fingers = {};
+    _clicked.clear();
     engine::Display::Get().AfterDrawing([this] {
         ++_frames;
         if (_failure) return;
@@ -254,10 +324,15 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     for (std::size_t i = 0; i < steps.size() && !_failure; ++i) {
         const bool took = Apply(steps[i]);
         if (took && tally) ++tally->tookEffect[static_cast<std::size_t>(steps[i].call)];
+        DropPresses();
         if (_failure) _failure = fmt::format("step {}, {}", i + 1, *_failure);
     }
     EndFrame();
-    engine::Input::Get().Cancel(0);
+    for (std::size_t finger = 0; finger < _fingers.size(); ++finger) {
+        if (!std::exchange(_fingers[finger].isDown, false)) continue;
+        engine::Input::Get().Cancel(static_cast<int>(finger));
+        _fingers[finger].report = engine::TouchPhase::Cancelled;
+    }
     EndFrame();
     const Lines errors = TakeErrors();
     TakeWarnings();
@@ -322,13 +397,83 @@ SceneObject& SceneSequence::Adopt(SceneObject& object) {
     return object;
 }
 
+void SceneSequence::Listen(engine::PointerTarget& target) {
+    const engine::PointerTarget* heard = &target;
+    const auto record = [this, heard] {
+        if (_inFrame) _clicked.push_back(heard);
+    };
+    if (auto* button = dynamic_cast<engine::Button*>(&target)) button->onClick.Add(button, record);
+    if (auto* toggle = dynamic_cast<engine::Toggle*>(&target)) {
+        toggle->onValueChanged.Add(toggle, [record](bool /*on*/) { record(); });
+    }
+    if (auto* trigger = dynamic_cast<engine::PointerTrigger*>(&target)) {
+        trigger->onUp.Add(trigger, record);
+    }
+}
+
+void SceneSequence::DropPresses() {
+    // A target drops a press when it is switched off, and a control when it stops being
+    // interactable, even if that is undone before the next frame.
+    for (Finger& finger : _fingers) {
+        std::erase_if(finger.holding, [](const engine::Ref<engine::PointerTarget>& target) {
+            const auto* control = dynamic_cast<const engine::Control*>(target.Get());
+            return !target || !target->IsActiveAndEnabled() ||
+                   (control && !control->IsInteractable());
+        });
+    }
+}
+
 void SceneSequence::EndFrame() {
-    // A press is handed out early in the frame, before what was destroyed at the end of the last
-    // goes, so the rule is asked as the scene stands now; what the frame destroys is left out.
-    std::vector<engine::Ref<engine::PointerTarget>> pressing;
-    if (_pressedAt) pressing = PointerOracle::Targets(*_pressedAt);
+    // The fingers' news is handed out early in the frame, before what was destroyed at the end of
+    // the last goes, so the rule is asked as the scene stands now; what the frame destroys is left
+    // out. A target that a press goes to takes it only if it accepts presses and no other finger
+    // holds it; it shows as pressed while the finger is on it, and a control is clicked by a lift
+    // on it, a trigger let go by any end of the touch.
+    using engine::PointerTarget;
+    using engine::Ref;
+    std::vector<Ref<PointerTarget>> pressing;
+    std::vector<const PointerTarget*> clicks;
+    for (Finger& finger : _fingers) {
+        const std::optional<engine::TouchPhase> report = std::exchange(finger.report, std::nullopt);
+        if (!finger.isDown && !report) continue;
+        const std::vector<Ref<PointerTarget>> under = PointerOracle::Targets(finger.at);
+        const auto isUnder = [&under](const Ref<PointerTarget>& target) {
+            return std::ranges::find(under, target) != under.end();
+        };
+        if (report == engine::TouchPhase::Began) {
+            for (const Ref<PointerTarget>& target : under) {
+                const auto* control = dynamic_cast<const engine::Control*>(target.Get());
+                const bool held = std::ranges::any_of(_fingers, [&target](const Finger& each) {
+                    return std::ranges::find(each.holding, target) != each.holding.end();
+                });
+                if (!held && (!control || control->IsInteractable())) {
+                    finger.holding.push_back(target);
+                }
+            }
+        }
+        if (report == engine::TouchPhase::Ended || report == engine::TouchPhase::Cancelled) {
+            for (const Ref<PointerTarget>& target : finger.holding) {
+                const bool lets = dynamic_cast<const engine::PointerTrigger*>(target.Get());
+                const bool clicks_ = dynamic_cast<const engine::Button*>(target.Get()) ||
+                                     dynamic_cast<const engine::Toggle*>(target.Get());
+                if (lets || (clicks_ && report == engine::TouchPhase::Ended && isUnder(target))) {
+                    clicks.push_back(target.Get());
+                }
+            }
+            finger.holding.clear();
+        }
+        for (const Ref<PointerTarget>& target : finger.holding) {
+            if (isUnder(target)) pressing.push_back(target);
+        }
+    }
+    _clicked.clear();
+    _inFrame = true;
     RunFrames();
-    std::erase_if(pressing, [](const engine::Ref<engine::PointerTarget>& each) { return !each; });
+    _inFrame = false;
+    for (Finger& finger : _fingers) {
+        std::erase_if(finger.holding, [](const Ref<PointerTarget>& each) { return !each; });
+    }
+    std::erase_if(pressing, [](const Ref<PointerTarget>& each) { return !each; });
     if (_failure) return;
     const auto wrong = [&](std::string what) {
         _failure = fmt::format("frame {}: {}", _frames, what);
@@ -343,20 +488,26 @@ void SceneSequence::EndFrame() {
             }
         }
     }
-    // A press or a lift of this frame has been handed out as the rule says.
-    std::vector<engine::Ref<engine::PointerTarget>> pressed;
-    for (const engine::Ref<engine::PointerTarget>& target :
-         Scene().FindAll<engine::PointerTarget>(engine::Inactive::Include)) {
-        if (target->IsPressed()) pressed.push_back(target);
+    std::vector<const PointerTarget*> pressed;
+    for (const Ref<PointerTarget>& target :
+         Scene().FindAll<PointerTarget>(engine::Inactive::Include)) {
+        if (target->IsPressed()) pressed.push_back(target.Get());
     }
-    if (const std::optional<Vec2> press = std::exchange(_pressedAt, std::nullopt)) {
-        if (pressed != pressing) {
-            return wrong(
-                fmt::format("a press at ({}, {}) went to another target", press->x, press->y));
-        }
+    std::vector<const PointerTarget*> expected;
+    for (const Ref<PointerTarget>& target : pressing) {
+        expected.push_back(target.Get());
     }
-    if (_liftDueIn > 0 && --_liftDueIn == 0 && !pressed.empty()) {
-        wrong("a lift left a target pressed");
+    std::ranges::sort(pressed);
+    std::ranges::sort(expected);
+    if (pressed != expected) {
+        return wrong(fmt::format("{} targets are pressed where the rule presses {}", pressed.size(),
+                                 expected.size()));
+    }
+    std::ranges::sort(clicks);
+    std::ranges::sort(_clicked);
+    if (clicks != _clicked) {
+        wrong(fmt::format("{} targets were clicked where the rule clicks {}", _clicked.size(),
+                          clicks.size()));
     }
 }
 
@@ -435,14 +586,16 @@ bool SceneSequence::Apply(const SceneStep& step) {
         case Call::AddButton:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
-                at->Add<engine::Button>();
+                Listen(at->Add<engine::Button>());
                 return true;
             }
             return false;
         case Call::AddToggle:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
-                at->Add<engine::Toggle>().SetOnSilently(step.y > 0);
+                auto& toggle = at->Add<engine::Toggle>();
+                toggle.SetOnSilently(step.y > 0);
+                Listen(toggle);
                 return true;
             }
             return false;
@@ -470,13 +623,19 @@ bool SceneSequence::Apply(const SceneStep& step) {
                 return true;
             }
             return false;
-        case Call::Instantiate:
+        case Call::Instantiate: {
             if (!object) {
                 _objects.emplace_back();
                 return false;
             }
-            Adopt(Card().Instantiate(*object, {step.x * 20.0f, step.y * 20.0f, 0}));
+            SceneObject& copy =
+                Adopt(Card().Instantiate(*object, {step.x * 20.0f, step.y * 20.0f, 0}));
+            for (const engine::Ref<engine::Button>& button :
+                 copy.FindAll<engine::Button>(engine::Inactive::Include)) {
+                Listen(*button);
+            }
             return true;
+        }
         case Call::ResizeWindow:
             _window->Resize(WINDOWS[static_cast<std::size_t>(std::abs(step.x)) % WINDOWS.size()]);
             for (const platform::WindowEvent& event : _window->TakeEvents()) {
@@ -486,33 +645,59 @@ bool SceneSequence::Apply(const SceneStep& step) {
             }
             return true;
         case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return true;
+        case Call::AddTrigger:
+            if (SceneObject* at = host(); at && !at->Get<engine::PointerTrigger>()) {
+                if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
+                Listen(at->Add<engine::PointerTrigger>());
+                return true;
+            }
+            return false;
+        case Call::AddTextField:
+            if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
+                if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
+                SceneObject& shown = Adopt(at->AddChild("Text"));
+                shown.GetOrAdd<engine::AnchoredRect>().Stretch();
+                auto& field = at->Add<engine::TextField>();
+                field.label = &shown.Add<engine::Label>();
+                field.text = TEXTS[static_cast<std::size_t>(std::abs(step.y)) % TEXTS.size()];
+                return true;
+            }
+            return false;
+        case Call::Type:
+            engine::Input::Get().Type(step.x < 0
+                                          ? std::string(1, engine::Input::BACKSPACE)
+                                          : TEXTS[static_cast<std::size_t>(step.x) % TEXTS.size()]);
+            if (step.y > 0) engine::Input::Get().Type(std::string(1, engine::Input::ENTER));
+            return true;
         case Call::Press:
-        case Call::Drag: {
-            const Vec2 point{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
-                             (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
-            // A finger comes down only once before it is lifted, and again only once the lift
-            // has ended the touch; it moves only while it is down.
-            if (step.call == Call::Press && !_fingerIsDown && _liftDueIn == 0) {
-                engine::Input::Get().Press(0, point);
-                _pressedAt = point;
-                _fingerIsDown = true;
-                return true;
+        case Call::Drag:
+        case Call::Lift: {
+            const int number = step.other & 1;
+            Finger& finger = _fingers[static_cast<std::size_t>(number)];
+            // A finger comes down only while it is up, and moves and lifts only while it is down;
+            // each runs the frame that reads it.
+            if (finger.isDown != (step.call != Call::Press)) return false;
+            const auto* area = object && object != &Scene() && inCanvas(*object)
+                                   ? object->Get<engine::AnchoredRect>()
+                                   : nullptr;
+            const Vec2 point = area ? area->ScreenBounds().Centre()
+                                    : Vec2{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
+                                           (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
+            if (step.call == Call::Press) {
+                engine::Input::Get().Press(number, point);
+                finger = {.isDown = true, .at = point, .report = engine::TouchPhase::Began};
+            } else if (step.call == Call::Drag) {
+                engine::Input::Get().Move(number, point);
+                finger.at = point;
+                finger.report = engine::TouchPhase::Moved;
+            } else {
+                engine::Input::Get().Lift(number);
+                finger.isDown = false;
+                finger.report = engine::TouchPhase::Ended;
             }
-            if (step.call == Call::Drag && _fingerIsDown) {
-                engine::Input::Get().Move(0, point);
-                return true;
-            }
-            return false;
+            EndFrame();
+            return true;
         }
-        case Call::Lift:
-            if (std::exchange(_fingerIsDown, false)) {
-                engine::Input::Get().Lift(0);
-                // A touch's phases fall on frames of their own: it may begin, move and end in
-                // three frames from now.
-                _liftDueIn = 3;
-                return true;
-            }
-            return false;
         default: break;
     }
 
@@ -641,7 +826,43 @@ bool SceneSequence::Apply(const SceneStep& step) {
                 return true;
             }
             return false;
+        case Call::SetToggle:
+            if (auto* toggle = object->Get<engine::Toggle>()) {
+                toggle->SetOn(step.x > 0);
+                return true;
+            }
+            return false;
+        case Call::SetRange:
+            if (auto* slider = object->Get<engine::Slider>()) {
+                slider->SetRange(step.x / 4.0f, step.y / 4.0f);
+                return true;
+            }
+            return false;
+        case Call::SetFill:
+            if (auto* slider = object->Get<engine::Slider>()) {
+                slider->SetFill(other ? other->Get<engine::AnchoredRect>() : nullptr);
+                return true;
+            }
+            return false;
         default: break;
+    }
+
+    if (auto* control = object->Get<engine::Control>()) {
+        switch (step.call) {
+            case Call::SetInteractable: control->SetInteractable(step.x > 0); return true;
+            case Call::SetLook:
+                switch (std::abs(step.y) % 4) {
+                    case 0: control->pressedTint = Palette(step.x); break;
+                    case 1: control->pressedScale = static_cast<float>(std::abs(step.x)) / 4; break;
+                    case 2: control->disabledTint = Palette(step.x); break;
+                    default:
+                        control->disabledCover =
+                            other && other != object ? engine::Ref<SceneObject>(*other) : nullptr;
+                        break;
+                }
+                return true;
+            default: break;
+        }
     }
 
     if (auto* each = camera(object)) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/pointer_target.h"
 #include "platform/video/window.h"
 #include "support/interface_fixture.h"
 #include "support/picture_oracle.h"
@@ -88,7 +90,20 @@ struct SceneStep {
         Stop,
         ResizeWindow,  ///< The size of the palette's number `x`.
         LoseTarget,
-        /// Finger 0, at a point of a grid of 10 × 10 over the screen.
+        /// A trigger, and a field typed into with a label to show it, made as `AddChild` makes
+        /// them.
+        AddTrigger,
+        AddTextField,
+        SetInteractable,  ///< Of its control: `x`.
+        /// One look of its control: its `y`th, the palette's colour `x`, `x` quarters, or `other`
+        /// as the cover.
+        SetLook,
+        SetToggle,  ///< On if `x`, heard.
+        SetRange,   ///< Of its slider: from `x` to `y` quarters.
+        SetFill,    ///< Of its slider: `other`'s rectangle.
+        Type,       ///< The text of the palette's number `x`, and Enter if `y`.
+        /// Finger `other`, at the centre of `object`'s rectangle, or if it has none at a point of a
+        /// grid of 10 × 10 over the screen. It stays down until it is lifted.
         Press,
         Drag,
         Lift,
@@ -147,17 +162,28 @@ private:
     void EndFrame();
     engine::SceneObject* At(int number) const;
     engine::SceneObject& Adopt(engine::SceneObject& object);
+    /// Records the clicks of the target while a frame runs.
+    void Listen(engine::PointerTarget& target);
+    /// Lets go of the presses that the targets drop as the scene stands.
+    void DropPresses();
 
     std::unique_ptr<platform::Window> _window;
     PictureOracle _oracle;
     std::vector<engine::Ref<engine::SceneObject>> _objects;
     std::optional<std::string> _failure;
     int _frames = 0;
-    /// Where this frame's press was, to be checked as the frame ends, and in how many frames the
-    /// end of a touch that was lifted is checked, or 0.
-    std::optional<engine::Vec2> _pressedAt;
-    int _liftDueIn = 0;
-    bool _fingerIsDown = false;
+    /// A finger as the trial has moved it, and the targets that took its press by the rule.
+    struct Finger {
+        bool isDown = false;
+        engine::Vec2 at{};
+        /// What the next frame reads of it, if anything.
+        std::optional<engine::TouchPhase> report;
+        std::vector<engine::Ref<engine::PointerTarget>> holding;
+    };
+    std::array<Finger, 2> _fingers;
+    /// The clicks, and a trigger's ups, heard during the frame.
+    std::vector<const engine::PointerTarget*> _clicked;
+    bool _inFrame = false;
 };
 
 }  // namespace support
