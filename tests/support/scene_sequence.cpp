@@ -852,9 +852,11 @@ bool SceneSequence::Apply(const SceneStep& step) {
             case Call::SetInteractable: control->SetInteractable(step.x > 0); return true;
             case Call::SetLook:
                 switch (std::abs(step.y) % 4) {
-                    case 0: control->pressedTint = Palette(step.x); break;
-                    case 1: control->pressedScale = static_cast<float>(std::abs(step.x)) / 4; break;
-                    case 2: control->disabledTint = Palette(step.x); break;
+                    case 0: control->SetPressedTint(Palette(step.x)); break;
+                    case 1:
+                        control->SetPressedScale(static_cast<float>(std::abs(step.x)) / 4);
+                        break;
+                    case 2: control->SetDisabledTint(Palette(step.x)); break;
                     default:
                         control->disabledCover =
                             other && other != object ? engine::Ref<SceneObject>(*other) : nullptr;

@@ -16,11 +16,12 @@ void Control::OnRelease(bool clicked) {
 
 void Control::Restyle(Look& look) const {
     if (!_interactable) {
-        look.tint = look.tint * disabledTint;
+        look.tint = look.tint * _disabledTint;
     } else if (IsPressed()) {
         const Vec2 centre = Area().ScreenBounds().Centre();
-        look.tint = look.tint * pressedTint;
-        look.warp = look.warp * Transform::From(centre * (1 - pressedScale), 0, Vec2(pressedScale));
+        look.tint = look.tint * _pressedTint;
+        look.warp =
+            look.warp * Transform::From(centre * (1 - _pressedScale), 0, Vec2(_pressedScale));
     }
 }
 

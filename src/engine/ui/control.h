@@ -9,10 +9,14 @@ namespace engine {
 /// its object and below it.
 class Control : public PointerTarget {
 public:
-    Color pressedTint{0.88f, 0.88f, 0.88f, 1};
+    // The looks are set through setters, so that a change shows on a control pressed or disabled.
+    Color PressedTint() const { return _pressedTint; }
+    void SetPressedTint(Color tint) { Change(_pressedTint, tint); }
     /// About its centre. What it catches does not shrink with it.
-    float pressedScale = 0.95f;
-    Color disabledTint{1, 1, 1, 0.55f};
+    float PressedScale() const { return _pressedScale; }
+    void SetPressedScale(float scale) { Change(_pressedScale, scale); }
+    Color DisabledTint() const { return _disabledTint; }
+    void SetDisabledTint(Color tint) { Change(_disabledTint, tint); }
     /// For a look that no tint gives: `SetInteractable` shows it while the control is disabled.
     Ref<SceneObject> disabledCover;
 
@@ -28,6 +32,9 @@ protected:
     void Restyle(Look& look) const override;
 
 private:
+    Color _pressedTint{0.88f, 0.88f, 0.88f, 1};
+    float _pressedScale = 0.95f;
+    Color _disabledTint{1, 1, 1, 0.55f};
     bool _interactable = true;
 };
 

@@ -46,7 +46,7 @@ void AddContinueButton(SceneObject& panel, LoseGameDialog& dialog) {
     dialog.btnContinue = button;
 
     SceneObject& object = button.Owner();
-    button.disabledTint = theme::WHITE;
+    button.SetDisabledTint(theme::WHITE);
     button.disabledCover =
         AddSlab(object, "Unaffordable", {}, DialogFrame::BUTTON_RADIUS, theme::GREY);
     button.disabledCover->SetActive(false);

@@ -44,7 +44,7 @@ SettingsToggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std
             [](engine::TextFormat& format) { format.horizontal = engine::HorizontalAlign::Left; });
 
     auto& toggle = row.Add<SettingsToggle>();
-    toggle.pressedScale = 0.98f;
+    toggle.SetPressedScale(0.98f);
     DressSwitch(toggle);
     return toggle;
 }

@@ -28,7 +28,7 @@ void AddButtons(SceneObject& panel, WinGameDialog& dialog) {
     dialog.btnNextLevel = AddHeldButton(panel, "ButtonNextLevel", 138, "Next level", theme::GREEN);
     dialog.btnNextLevel->onClick.Add(&dialog, &WinGameDialog::ClickNextLevel);
     // It is only ever disabled by its own click, so it stays down.
-    dialog.btnNextLevel->disabledTint = dialog.btnNextLevel->pressedTint;
+    dialog.btnNextLevel->SetDisabledTint(dialog.btnNextLevel->PressedTint());
 
     dialog.btnX2Reward = AddHeldButton(panel, "ButtonX2Reward", -120, "", theme::ORANGE);
     dialog.btnX2Reward->onClick.Add(&dialog, &WinGameDialog::ClickX2Reward);

@@ -77,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
               {Call::Destroy, FAR, 0, 1},
               {Call::Frame}}},
         Case{"ACameraMadeAfterAnotherIsDestroyed",
-             {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::AddCamera, ROOT}, {Call::Frame}}}),
+             {{Call::Destroy, BACK_CAMERA, 0, 1}, {Call::AddCamera, ROOT}, {Call::Frame}}},
+        // A control's looks are drawn with what it shows, so a change marks its canvas.
+        Case{"ADisabledTintChangedOnADisabledControl",
+             {{Call::AddToggle, OVERLAY},
+              {Call::SetInteractable, 12},
+              {Call::Frame},
+              {Call::SetLook, 12, 0, 0, -2}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
