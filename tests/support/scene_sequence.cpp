@@ -22,6 +22,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "platform/video/svg_image.h"
 #include "support/pointer_oracle.h"
 
 namespace support {
@@ -85,6 +86,15 @@ constexpr std::array NAMES{
     "SetRange",
     "SetFill",
     "Type",
+    "SetSprite",
+    "SetSolid",
+    "SetPivot",
+    "SetBorderScale",
+    "SetKeepsAspect",
+    "SetTopColor",
+    "Place",
+    "Stretch",
+    "SetAnchoredPosition",
     "Press",
     "Drag",
     "Lift",
@@ -119,6 +129,27 @@ engine::SpritePtr Square() {
 
 void Place(SceneObject& object, Vec2 size) {
     object.GetOrAdd<engine::AnchoredRect>().Place(engine::anchor::CENTRE, {}, size);
+}
+
+/// The sprites that steps set: none, a square, a slab sliced in nine, a disc, and a large disc made
+/// anew each time, so that many of them fill the atlas.
+engine::SpritePtr SpriteOf(int number) {
+    const auto svg = [](std::string_view size, std::string_view attributes) {
+        const auto image = platform::SvgImage::Parse(fmt::format(
+            R"(<svg width="{0}" height="{0}" fill="#fff" {1}><circle cx="50%" cy="50%" r="45%"/>)"
+            R"(<rect width="40%" height="40%" rx="10%"/></svg>)",
+            size, attributes));
+        return image ? std::make_shared<engine::Sprite>(*image) : nullptr;
+    };
+    static const engine::SpritePtr slab = svg("20", R"(data-slice="8 8 8 8")");
+    static const engine::SpritePtr disc = svg("20", "");
+    switch (std::abs(number) % 5) {
+        case 0: return nullptr;
+        case 1: return Square();
+        case 2: return slab;
+        case 3: return disc;
+        default: return svg("400", "");
+    }
 }
 
 /// A solid image: one with no sprite that is not solid shows nothing.
@@ -223,6 +254,12 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::Stack:
             case Call::Unstack: return bit(Call::AddCamera);
             case Call::SetCanvasCamera: return bit(Call::AddCanvas);
+            case Call::SetSprite:
+            case Call::SetSolid:
+            case Call::SetBorderScale: return bit(Call::AddSprite) | bit(Call::AddImage);
+            case Call::SetPivot: return bit(Call::AddSprite);
+            case Call::SetKeepsAspect:
+            case Call::SetTopColor: return bit(Call::AddImage);
             case Call::Play:
             case Call::Stop: return bit(Call::AddParticles);
             default: return 0;
@@ -743,7 +780,7 @@ bool SceneSequence::Apply(const SceneStep& step) {
             return true;
         case Call::Scale:
             if (object == &Scene()) return false;
-            object->SetLocalScale(std::max(step.x, 0) / 4.0f);
+            object->SetLocalScale(Vec3(step.x, step.y == 0 ? step.x : step.y, 4) / 4.0f);
             return true;
         case Call::SetLayer: object->SetLayer(std::abs(step.x) % 3); return true;
         case Call::ToLastSibling: object->MoveToLastSibling(); return true;
@@ -826,6 +863,56 @@ bool SceneSequence::Apply(const SceneStep& step) {
                 return true;
             }
             return false;
+        case Call::SetSprite:
+        case Call::SetSolid:
+        case Call::SetBorderScale: {
+            auto* square = object->Get<engine::SpriteRenderer>();
+            auto* image = object->Get<engine::Image>();
+            if (!square && !image) return false;
+            const auto set = [&step](auto& each) {
+                if (step.call == Call::SetSprite) each.SetSprite(SpriteOf(step.x));
+                if (step.call == Call::SetSolid) each.SetSolid(step.x > 0);
+                if (step.call == Call::SetBorderScale) each.SetBorderScale(step.x / 4.0f);
+            };
+            if (square) set(*square);
+            if (image) set(*image);
+            return true;
+        }
+        case Call::SetPivot:
+            if (auto* square = object->Get<engine::SpriteRenderer>()) {
+                square->SetPivot(step.x < 0 ? std::nullopt
+                                            : std::optional(Vec2(step.x, step.y) / 4.0f));
+                return true;
+            }
+            return false;
+        case Call::SetKeepsAspect:
+            if (auto* image = object->Get<engine::Image>()) {
+                image->SetKeepsAspect(step.x > 0);
+                return true;
+            }
+            return false;
+        case Call::SetTopColor:
+            if (auto* image = object->Get<engine::Image>()) {
+                image->SetTopColor(step.x < 0 ? std::nullopt : std::optional(Palette(step.x)));
+                return true;
+            }
+            return false;
+        case Call::Place:
+        case Call::Stretch:
+        case Call::SetAnchoredPosition: {
+            auto* area = object->Get<engine::AnchoredRect>();
+            if (!area || object->Get<Canvas>()) return false;
+            const Vec2 steps = Vec2(step.x, step.y) * 48.0f;
+            if (step.call == Call::Place) {
+                const Vec2 pivot = Vec2(std::abs(step.x) % 5, std::abs(step.y) % 5) / 4.0f;
+                area->Place(engine::anchor::CENTRE, steps, {200, 120}, pivot);
+            } else if (step.call == Call::Stretch) {
+                area->Stretch(Vec2(steps.x));
+            } else {
+                area->SetAnchoredPosition(steps);
+            }
+            return true;
+        }
         case Call::SetToggle:
             if (auto* toggle = object->Get<engine::Toggle>()) {
                 toggle->SetOn(step.x > 0);

@@ -67,7 +67,7 @@ struct SceneStep {
         /// To `x`, `y` steps of a tenth of the screen's height, and `other` in depth.
         Move,
         Turn,      ///< `x` degrees.
-        Scale,     ///< `x` quarters.
+        Scale,     ///< `x`, `y` quarters, or `x` both ways if `y` is 0; mirrored if less than 0.
         SetLayer,  ///< `x`.
         ToLastSibling,
         SetSortingOrder,  ///< `x`, of its drawable.
@@ -102,6 +102,17 @@ struct SceneStep {
         SetRange,   ///< Of its slider: from `x` to `y` quarters.
         SetFill,    ///< Of its slider: `other`'s rectangle.
         Type,       ///< The text of the palette's number `x`, and Enter if `y`.
+        /// Of its sprite or image: the palette's sprite `x`, which may be none, sliced, or large
+        /// and made anew.
+        SetSprite,
+        SetSolid,        ///< `x`.
+        SetPivot,        ///< Of its sprite: `x`, `y` quarters, or its sprite's own if `x` < 0.
+        SetBorderScale,  ///< `x` quarters.
+        SetKeepsAspect,  ///< `x`.
+        SetTopColor,     ///< The palette's colour `x`, or none if `x` < 0.
+        Place,           ///< Its rectangle `x`, `y` steps off the centre, held by a pivot there.
+        Stretch,         ///< Over its parent, with a margin of `x` steps.
+        SetAnchoredPosition,  ///< `x`, `y` steps.
         /// Finger `other`, at the centre of `object`'s rectangle, or if it has none at a point of a
         /// grid of 10 × 10 over the screen. It stays down until it is lifted.
         Press,
