@@ -6,13 +6,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_attractor.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -95,6 +98,16 @@ constexpr std::array NAMES{
     "Place",
     "Stretch",
     "SetAnchoredPosition",
+    "SetFormat",
+    "SetBackground",
+    "SetAspect",
+    "CopyView",
+    "SetOverlay",
+    "SetParticles",
+    "Attract",
+    "SetTimeScale",
+    "Tween",
+    "Screenshot",
     "Press",
     "Drag",
     "Lift",
@@ -111,7 +124,14 @@ constexpr int SETTLING_FRAMES = 3;
 constexpr int TOUCH_GRID = 6;
 constexpr std::array WINDOWS{platform::PixelSize{540, 960}, platform::PixelSize{720, 960},
                              platform::PixelSize{270, 480}};
-constexpr std::array TEXTS{"", "Spill", "A <b>bold</b> word", "12:05"};
+/// The last grows the glyphs' atlas with many letters at each size.
+constexpr std::array TEXTS{"",
+                           "Spill",
+                           "A <b>bold</b> word",
+                           "12:05",
+                           "<color=#E53935>red</color> <size=150%>big</size> <size=+8>more</size>",
+                           "<wave a=0.2 f=1>up and</wave> <swing a=1 f=2>down</swing>",
+                           "The quick brown fox jumps over the lazy dog: 0123456789, ÆØÅ æøå ß"};
 
 Color Palette(int number) {
     static constexpr std::array COLOURS{0xE53935, 0x1E88E5, 0x43A047, 0xFDD835, 0x8E24AA};
@@ -220,6 +240,9 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                                        {Call::SetParent, 3},
                                        {Call::SetActive, 3},
                                        {Call::SetEnabled, 2},
+                                       {Call::Press, 2},
+                                       {Call::Drag, 2},
+                                       {Call::Lift, 2},
                                        {Call::Destroy, 2}}) {
         weights[static_cast<std::size_t>(call)] = weight;
     }
@@ -260,6 +283,13 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::SetPivot: return bit(Call::AddSprite);
             case Call::SetKeepsAspect:
             case Call::SetTopColor: return bit(Call::AddImage);
+            case Call::SetFormat: return bit(Call::AddLabel);
+            case Call::SetBackground:
+            case Call::SetAspect:
+            case Call::CopyView:
+            case Call::SetOverlay: return bit(Call::AddCamera);
+            case Call::SetParticles:
+            case Call::Attract: return bit(Call::AddParticles);
             case Call::Play:
             case Call::Stop: return bit(Call::AddParticles);
             default: return 0;
@@ -312,7 +342,8 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                 break;
             case Call::Instantiate: kinds.push_back(bit(call)); break;
             case Call::SetEnabled: step.other = below(4); break;
-            case Call::Stack: step.other = oneOf(bit(Call::AddCamera)); break;
+            case Call::Stack:
+            case Call::CopyView: step.other = oneOf(bit(Call::AddCamera)); break;
             case Call::SetCanvasCamera: step.other = oneOf(bit(Call::AddCamera)); break;
             case Call::SetFill: step.other = oneOf(bit(Call::AddImage)); break;
             case Call::Press:
@@ -682,6 +713,10 @@ bool SceneSequence::Apply(const SceneStep& step) {
             }
             return true;
         case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return true;
+        case Call::Screenshot: engine::Display::Get().Screenshot(); return true;
+        case Call::SetTimeScale:
+            engine::Clock::Get().SetTimeScale(static_cast<float>(std::max(step.x, 0)) / 2);
+            return true;
         case Call::AddTrigger:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTrigger>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
@@ -692,7 +727,8 @@ bool SceneSequence::Apply(const SceneStep& step) {
         case Call::AddTextField:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
-                SceneObject& shown = Adopt(at->AddChild("Text"));
+                // Not numbered, as a slider's fill is not: the steps count what they make.
+                SceneObject& shown = at->AddChild("Text");
                 shown.GetOrAdd<engine::AnchoredRect>().Stretch();
                 auto& field = at->Add<engine::TextField>();
                 field.label = &shown.Add<engine::Label>();
@@ -913,6 +949,57 @@ bool SceneSequence::Apply(const SceneStep& step) {
             }
             return true;
         }
+        case Call::SetFormat:
+            if (auto* label = object->Get<engine::Label>()) {
+                const int n = std::abs(step.x);
+                label->EditFormat([&](engine::TextFormat& format) {
+                    switch (std::abs(step.y) % 6) {
+                        case 0: format.size = 12.0f + static_cast<float>(n) * 16; break;
+                        case 1:
+                            format.horizontal = static_cast<engine::HorizontalAlign>(n % 3);
+                            break;
+                        case 2: format.vertical = static_cast<engine::VerticalAlign>(n % 3); break;
+                        case 3: format.overflow = static_cast<engine::TextOverflow>(n % 3); break;
+                        case 4: format.lineSpacing = 0.5f + static_cast<float>(n) / 4; break;
+                        default: format.richText = step.x > 0; break;
+                    }
+                });
+                return true;
+            }
+            return false;
+        case Call::Tween: {
+            const float seconds = static_cast<float>(std::abs(step.other) % 4 + 1) / 4;
+            auto* square = object->Get<engine::SpriteRenderer>();
+            auto* graphic = object->Get<engine::Graphic>();
+            switch (std::abs(step.y) % 5) {
+                case 0:
+                    if (object == &Scene()) return false;
+                    engine::tween::LocalMove(*object, Vec3(step.x, -step.x, 0) * tenth, seconds);
+                    return true;
+                case 1:
+                    if (object == &Scene()) return false;
+                    engine::tween::Scale(*object, static_cast<float>(step.x) / 4, seconds);
+                    return true;
+                case 2:
+                    if (object == &Scene()) return false;
+                    engine::tween::Rotate(*object, static_cast<float>(step.x) * 30, seconds);
+                    return true;
+                case 3:
+                    if (square) engine::tween::Tint(*square, Palette(step.x), seconds);
+                    if (graphic) engine::tween::Tint(*graphic, Palette(step.x), seconds);
+                    return square || graphic;
+                default:
+                    if (auto* group = object->Get<engine::CanvasGroup>()) {
+                        engine::tween::Fade(*group, static_cast<float>(std::abs(step.x) % 5) / 4,
+                                            seconds);
+                        return true;
+                    }
+                    if (graphic)
+                        engine::tween::Fade(*graphic, static_cast<float>(std::abs(step.x) % 5) / 4,
+                                            seconds);
+                    return graphic != nullptr;
+            }
+        }
         case Call::SetToggle:
             if (auto* toggle = object->Get<engine::Toggle>()) {
                 toggle->SetOn(step.x > 0);
@@ -967,6 +1054,18 @@ bool SceneSequence::Apply(const SceneStep& step) {
                 camera(other)->isOverlay = true;
                 each->overlayStack.emplace_back(camera(other));
                 return true;
+            case Call::SetBackground:
+                each->background = Palette(step.x);
+                each->backgroundTop = step.y > 0 ? std::optional(Palette(step.y)) : std::nullopt;
+                return true;
+            case Call::SetAspect:
+                each->SetAspect(static_cast<float>(std::abs(step.x) + 1) / 8);
+                return true;
+            case Call::CopyView:
+                if (!camera(other)) return false;
+                each->CopyViewFrom(*camera(other));
+                return true;
+            case Call::SetOverlay: each->isOverlay = step.x > 0; return true;
             case Call::Unstack:
                 for (const engine::Ref<engine::Camera>& stacked : each->overlayStack) {
                     if (stacked) stacked->isOverlay = false;
@@ -978,6 +1077,26 @@ bool SceneSequence::Apply(const SceneStep& step) {
     }
     if (auto* particles = object->Get<engine::ParticleSystem>()) {
         switch (step.call) {
+            case Call::SetParticles:
+                switch (std::abs(step.y) % 4) {
+                    case 0: particles->solid = step.x > 0; break;
+                    case 1: particles->sprite = SpriteOf(step.x); break;
+                    case 2: particles->startColor = Palette(step.x); break;
+                    default:
+                        particles->effect.rate = static_cast<float>(std::abs(step.x)) * 10;
+                        // Larger, up to a point, in the units it had.
+                        particles->effect.size = {
+                            std::min(particles->effect.size.min * 1.5f, 80.0f)};
+                        break;
+                }
+                return true;
+            case Call::Attract:
+                if (!other) {
+                    particles->attractor = nullptr;
+                } else {
+                    particles->attractor = &other->GetOrAdd<engine::ParticleAttractor>();
+                }
+                return true;
             case Call::Play: particles->Play(); return true;
             case Call::Stop:
                 if (step.x > 0) {

@@ -113,6 +113,21 @@ struct SceneStep {
         Place,           ///< Its rectangle `x`, `y` steps off the centre, held by a pivot there.
         Stretch,         ///< Over its parent, with a margin of `x` steps.
         SetAnchoredPosition,  ///< `x`, `y` steps.
+        /// Of its label: the `y`th field of its format, to a value chosen by `x`.
+        SetFormat,
+        SetBackground,  ///< Of its camera: the palette's colour `x`, up to colour `y` if `y` > 0.
+        SetAspect,      ///< `x` + 1 eighths, `x` taken as positive.
+        CopyView,       ///< Its camera's from `other`'s.
+        SetOverlay,     ///< Whether its camera is an overlay: `x`.
+        /// Of its particles, while they play: the `y`th of its solidity, sprite, start colour and
+        /// effect, to a value chosen by `x`.
+        SetParticles,
+        Attract,       ///< Its particles to an attractor on `other`, or to none.
+        SetTimeScale,  ///< `x` halves, or 0.
+        /// Of its object: the `y`th of position, scale, turn, colour and alpha, to a value chosen
+        /// by `x`, over `other` quarters of a second.
+        Tween,
+        Screenshot,
         /// Finger `other`, at the centre of `object`'s rectangle, or if it has none at a point of a
         /// grid of 10 × 10 over the screen. It stays down until it is lifted.
         Press,
