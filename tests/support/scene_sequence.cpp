@@ -249,6 +249,10 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
     std::discrete_distribution<int> calls(weights.begin(), weights.end());
     // What made each object, or gave it a component, as a set of calls: a call that needs one of a
     // kind is given one most of the time.
+    // Only the calls that make an object, or give it a component, are ever in a set.
+    static_assert(static_cast<int>(Call::Instantiate) < 64 &&
+                  static_cast<int>(Call::AddTrigger) < 64 &&
+                  static_cast<int>(Call::AddTextField) < 64);
     const auto bit = [](Call call) { return std::uint64_t{1} << static_cast<int>(call); };
     std::vector<std::uint64_t> kinds(STARTING_COUNT);
     kinds[BACK_CAMERA] = kinds[FRONT_CAMERA] = bit(Call::AddCamera);
