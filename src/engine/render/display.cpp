@@ -21,7 +21,16 @@ struct Display::Output {
 
     platform::Renderer renderer;
     Painter painter{renderer};
+    /// Made at the first `PaintAfresh`.
+    std::unique_ptr<Painter> twin;
 };
+
+namespace {
+
+/// The second painter's atlas holds four times as much as the largest of the display's.
+constexpr AtlasSides TWIN_ATLAS{4096, 4096};
+
+}  // namespace
 
 Display::Display(platform::Window* window)
     : _output(window ? std::make_unique<Output>(*window) : nullptr),
@@ -98,6 +107,21 @@ std::pair<platform::Bitmap, platform::Bitmap> Display::ComposedAndWhole() {
     const platform::Texture fresh = renderer.CreatePicture(painter.Picture()->Size());
     if (!painter.PaintWholeInto(&fresh)) return {std::move(composed), platform::Bitmap()};
     return {std::move(composed), renderer.ReadPixels(fresh)};
+}
+
+Display::Afresh Display::PaintAfresh() {
+    if (!_output || !_output->painter.Picture()) return {};
+    platform::Renderer& renderer = _output->renderer;
+    const Painter& painter = _output->painter;
+    if (!_output->twin) _output->twin = std::make_unique<Painter>(renderer, TWIN_ATLAS);
+    Painter& twin = *_output->twin;
+    twin.ForgetPainted();
+    twin.Paint(Picture(), painter.IsInWindow());
+    Afresh afresh{.moving = twin.MovingAreas(),
+                  .bothEmptied = painter.EmptiedAtlas() && twin.EmptiedAtlas()};
+    afresh.picture =
+        twin.IsInWindow() ? renderer.ReadWindow() : renderer.ReadPixels(*twin.Picture());
+    return afresh;
 }
 
 void Display::SaveScreenshot(const std::string& path) {

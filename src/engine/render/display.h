@@ -11,6 +11,7 @@
 #include "engine/core/service.h"
 #include "engine/render/composition.h"
 #include "platform/video/bitmap.h"
+#include "platform/video/renderer.h"
 
 namespace platform {
 class Window;
@@ -49,6 +50,21 @@ public:
     /// that frame painted whole into the window again. Both are empty if no frame was painted, and
     /// the second if the atlas was emptied during that frame, since then it can't be painted twice.
     std::pair<platform::Bitmap, platform::Bitmap> ComposedAndWhole();
+    /// The last frame's list painted by a second painter, the same as the display's but for an
+    /// atlas large enough for what the display's cannot hold at once, which keeps nothing of the
+    /// frames before but where their quads lay: so each quad is rasterised and placed anew, by the
+    /// rules alone. It goes into the same kind of place as the frame did. Called after each frame,
+    /// from the first on, it tells a quad at rest as the display's painter does; `moving` are the
+    /// areas of those taken to be moving, whose rasters are any of about their size. For tests
+    /// that hold every frame to it, those that empty the atlas included: it costs a second
+    /// painting, which the game never asks for. Empty if no frame was painted.
+    struct Afresh {
+        platform::Bitmap picture;
+        std::vector<platform::PixelRect> moving;
+        /// Whether both painters emptied their atlas during that frame, and so went the same way.
+        bool bothEmptied = false;
+    };
+    Afresh PaintAfresh();
     /// Calls `look` at the end of each frame's draw step, painted or not; null stops it. It is
     /// for tests that hold each frame to what the scene was as it was drawn.
     void AfterDrawing(std::function<void()> look) { _afterDrawing = std::move(look); }

@@ -161,16 +161,20 @@ std::array<Slice, 3> SlicesAlong(float low, float high, float texels, float spri
 
 }  // namespace
 
-Painter::Painter(platform::Renderer& renderer)
-    : _renderer(renderer), _rasters(renderer, [this] {
-          // What was emitted so far must be drawn before the atlas changes under it. Only a frame
-          // painted whole can be drawn in pieces as it goes.
-          _isWhole = true;
-          BeginWhole();
-          Flush();
-          _atlasEmptied = true;
-          ++_generation;
-      }) {}
+Painter::Painter(platform::Renderer& renderer, AtlasSides atlas)
+    : _renderer(renderer),
+      _rasters(
+          renderer,
+          [this] {
+              // What was emitted so far must be drawn before the atlas changes under it. Only a
+              // frame painted whole can be drawn in pieces as it goes.
+              _isWhole = true;
+              BeginWhole();
+              Flush();
+              _atlasEmptied = true;
+              ++_generation;
+          },
+          atlas) {}
 
 void Painter::Paint(const Composition& list, bool mayUseWindow) {
     const platform::PixelSize pixels = _renderer.PictureSize();
@@ -248,6 +252,14 @@ bool Painter::PaintWholeInto(const platform::Texture* picture) {
     _renderer.DrawQuads(_rasters.CurrentAtlas().Texture(), _vertices.All());
     _renderer.DrawInto(*_picture);
     return true;
+}
+
+std::vector<PixelRect> Painter::MovingAreas() const {
+    std::vector<PixelRect> areas;
+    for (const Painted& each : _painted) {
+        if (each.isPlaced && !each.isAtRest) areas.push_back(each.bounds);
+    }
+    return areas;
 }
 
 void Painter::FindChangedAreas(platform::PixelSize size) {

@@ -27,7 +27,7 @@ namespace engine {
 class Painter {
 public:
     /// The renderer must outlive the painter.
-    explicit Painter(platform::Renderer& renderer);
+    explicit Painter(platform::Renderer& renderer, AtlasSides atlas = {});
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
@@ -59,6 +59,20 @@ public:
     bool PaintWholeInto(const platform::Texture* picture);
 
     const RasterCache& Rasters() const { return _rasters; }
+
+    // For tests that hold a painter to what the rules alone give.
+
+    /// Keeps nothing of what it painted but where its quads lay, which tells those at rest in the
+    /// next frame: that one is rasterised, placed and painted whole anew. The rasters stay.
+    void ForgetPainted() {
+        ++_generation;
+        _owesWhole = true;
+    }
+    /// Where the last frame's quads that it took to be moving lie, in device pixels. Their
+    /// rasters are any of about the right size, so what they show there is not the rules' alone.
+    std::vector<platform::PixelRect> MovingAreas() const;
+    /// Whether the atlas was emptied during the last frame.
+    bool EmptiedAtlas() const { return _atlasEmptied; }
 
 private:
     using Quad = DrawList::Quad;

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int FIRST_ATLAS_SIDE = 1024;
-constexpr int MAX_ATLAS_SIDE = 2048;
 /// An atlas that fills within this many frames is too small for the scene.
 constexpr int CROWDED_FRAMES = 30;
 
@@ -61,10 +59,12 @@ Vec2 NotTiny(Vec2 size, RasterCache::Fit fit) {
 
 }  // namespace
 
-RasterCache::RasterCache(platform::Renderer& renderer, std::function<void()> beforeEmptying)
+RasterCache::RasterCache(platform::Renderer& renderer, std::function<void()> beforeEmptying,
+                         AtlasSides sides)
     : _renderer(renderer),
       _beforeEmptying(std::move(beforeEmptying)),
-      _atlas(renderer, {FIRST_ATLAS_SIDE, FIRST_ATLAS_SIDE}) {}
+      _largestSide(sides.largest),
+      _atlas(renderer, {sides.first, sides.first}) {}
 
 RasterCache::Raster RasterCache::OfSprite(const Sprite& sprite, Vec2 pixels, Fit fit) {
     const Source source = Source{sprite.Id()} << 32;
@@ -143,7 +143,7 @@ void RasterCache::MakeRoom() {
     platform::PixelSize size = _atlas.Texture().Size();
     if (_framesSinceEmptied < CROWDED_FRAMES) {
         int& shorter = size.width <= size.height ? size.width : size.height;
-        shorter = std::min(shorter * 2, MAX_ATLAS_SIDE);
+        shorter = std::min(shorter * 2, _largestSide);
     }
     _atlas = Atlas(_renderer, size);
     _rasters.clear();

@@ -12,6 +12,12 @@ namespace engine {
 
 class Sprite;
 
+/// How large a raster cache's atlas is at first, and how large it may grow, in texels a side.
+struct AtlasSides {
+    int first = 1024;
+    int largest = 2048;
+};
+
 /// Sprites and glyphs, rasterised into one atlas at the sizes at which they are shown. A full atlas
 /// is emptied, and grows (up to a limit) only if it fills again soon.
 class RasterCache {
@@ -29,7 +35,8 @@ public:
     };
 
     /// `beforeEmptying` must draw whatever still refers to the atlas.
-    RasterCache(platform::Renderer& renderer, std::function<void()> beforeEmptying);
+    RasterCache(platform::Renderer& renderer, std::function<void()> beforeEmptying,
+                AtlasSides sides = {});
 
     void BeginFrame() { ++_framesSinceEmptied; }
     /// Between frames: drops every raster and makes a new atlas of the same size, for the device
@@ -54,6 +61,7 @@ private:
 
     platform::Renderer& _renderer;
     std::function<void()> _beforeEmptying;
+    int _largestSide;
     Atlas _atlas;
     std::unordered_map<Source, std::vector<Raster>> _rasters;
     std::int64_t _framesSinceEmptied = 0;
