@@ -1,5 +1,8 @@
 #include "support/picture_oracle.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "engine/input/screen.h"
@@ -74,6 +77,32 @@ engine::DrawList Walk(engine::Vec2 screenSize) {
     return list;
 }
 
+/// How the picture differs from the fresh one, leaving out the areas where quads move, and a
+/// little around them, since a glyph's raster of another size may reach a little further.
+std::optional<std::string> DifferenceOutside(const platform::Bitmap& composed,
+                                             const platform::Bitmap& fresh,
+                                             const std::vector<platform::PixelRect>& moving) {
+    if (composed.Size() != fresh.Size()) return "the two differ in size";
+    if (composed == fresh) return std::nullopt;
+    constexpr int REACH = 2;
+    const auto isMoving = [&](int x, int y) {
+        return std::ranges::any_of(moving, [&](const platform::PixelRect& area) {
+            return x >= area.x - REACH && x < area.x + area.width + REACH && y >= area.y - REACH &&
+                   y < area.y + area.height + REACH;
+        });
+    };
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < fresh.Height(); ++y) {
+        for (int x = 0; x < fresh.Width(); ++x) {
+            if (composed.At(x, y) == fresh.At(x, y) || isMoving(x, y)) continue;
+            if (count++ == 0) first = fmt::format("({}, {})", x, y);
+        }
+    }
+    if (count == 0) return std::nullopt;
+    return fmt::format("{} pixels differ, the first at {}", count, first);
+}
+
 }  // namespace
 
 std::string Difference(const platform::Bitmap& composed, const platform::Bitmap& whole) {
@@ -103,14 +132,25 @@ std::optional<std::string> PictureOracle::Check() {
     if (display.LastPresented() && !(*display.LastPresented() == whole)) {
         return "the window was last sent another list";
     }
+    // What the frame's own vertices paint whole, and what a painter that keeps nothing of the
+    // frames before paints of the list, which checks the rasters and the snapping that those
+    // vertices were made with. A frame that emptied the atlas can't be painted twice from its
+    // vertices, and is held to the second alone.
     const auto [composed, repainted] = display.ComposedAndWhole();
-    if (repainted.IsEmpty()) {
-        ++unpainted;
-        return std::nullopt;
-    }
+    if (composed.IsEmpty()) return std::nullopt;
     ++compared;
     inWindow += display.IsInWindow();
-    if (composed != repainted) return Difference(composed, repainted);
+    if (repainted.IsEmpty()) {
+        ++emptied;
+    } else if (composed != repainted) {
+        return Difference(composed, repainted);
+    }
+    const engine::Display::Afresh afresh = display.PaintAfresh();
+    bothEmptied += afresh.bothEmptied;
+    moving += !afresh.moving.empty();
+    if (auto wrong = DifferenceOutside(composed, afresh.picture, afresh.moving)) {
+        return "a fresh painter paints otherwise: " + *wrong;
+    }
     return std::nullopt;
 }
 

@@ -13,9 +13,11 @@ std::string Difference(const platform::Bitmap& composed, const platform::Bitmap&
 /// Holds each frame that the display drew to a walk of the whole scene, from both ends: the
 /// queue's list and what was last sent to the window must each be what the walk draws, and the
 /// painter's picture must be that frame painted whole into a fresh picture, or into the window
-/// again if it went there. Only a frame in which the atlas was emptied is not painted twice. The
-/// queue's whole draw is itself held to a walk written here, which goes through each canvas's tree
-/// and the groups above it without the canvas's help.
+/// again if it went there, and what a second painter that keeps nothing of the frames before
+/// paints of the list, but where quads move. A frame in which the atlas was emptied can't be
+/// painted twice from its own vertices, and is held to the second painter alone. The queue's whole
+/// draw is itself held to a walk written here, which goes through each canvas's tree and the
+/// groups above it without the canvas's help.
 ///
 /// It needs a display with a window, and may watch one engine after another.
 class PictureOracle {
@@ -28,10 +30,14 @@ public:
     std::optional<std::string> Check();
 
     /// Of the frames checked, those whose pictures were compared, those of them that went into the
-    /// window, and those that could not be painted twice.
+    /// window, those that emptied the atlas and so were not painted twice from their vertices,
+    /// those of them in which the second painter emptied its own too, and those in which it found
+    /// quads moving.
     int compared = 0;
     int inWindow = 0;
-    int unpainted = 0;
+    int emptied = 0;
+    int bothEmptied = 0;
+    int moving = 0;
 };
 
 }  // namespace support

@@ -1,9 +1,16 @@
 #include "engine/render/display.h"
 
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "platform/video/svg_image.h"
 #include "platform/video/window.h"
 #include "support/engine_fixture.h"
+#include "support/picture_oracle.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -85,6 +92,43 @@ TEST_F(DisplayTest, SavesAPngOrSaysThatItCouldNot) {
     EXPECT_THAT(folder.Read("shot.png"), testing::StartsWith("\x89PNG"));
     EXPECT_THAT(folder.Read("shot.png"), testing::EndsWith("IEND\xAE\x42\x60\x82"));
     EXPECT_THROW(Display::Get().SaveScreenshot(folder.Path() / "no/shot.png"), std::runtime_error);
+}
+
+TEST_F(DisplayTest, AFrameThatEmptiesTheAtlasIsComparedAsEveryOtherIs) {
+    window = platform::Window::OpenOffscreen({540, 960});
+    config.window = window.get();
+    Restart();
+    support::PictureOracle oracle;
+    oracle.Watch();
+    std::optional<std::string> wrong;
+    Display::Get().AfterDrawing([&] {
+        if (!wrong) wrong = oracle.Check();
+    });
+    Spawn<Camera>();
+    // Discs of twenty sizes, each rasterised at its own, more than the largest atlas holds at once.
+    const auto disc = platform::SvgImage::Parse(
+        R"(<svg width="20" height="20"><circle cx="10" cy="10" r="9" fill="#f80"/></svg>)");
+    ASSERT_TRUE(disc);
+    const auto sprite = std::make_shared<Sprite>(*disc);
+    constexpr int DISCS = 20;
+    for (int i = 0; i < DISCS; ++i) {
+        auto& each = Spawn<SpriteRenderer>();
+        each.SetSprite(sprite);
+        each.SetSize(Vec2(5 + 0.1f * i));
+        each.Owner().SetLocalPosition({0.1f * i - 1, 0.2f * i - 2, 0});
+    }
+    // Something changes in each frame, so that each is painted.
+    auto& mover = Spawn<SpriteRenderer>();
+    mover.SetSolid(true);
+    for (int frame = 0; frame < 10 && !wrong; ++frame) {
+        mover.Owner().SetLocalPosition({0.01f * frame, 4, 0});
+        RunFrames();
+    }
+
+    EXPECT_EQ(wrong, std::nullopt);
+    EXPECT_EQ(oracle.compared, 10);
+    EXPECT_GE(oracle.emptied, 8);
+    EXPECT_EQ(oracle.bothEmptied, 0);
 }
 
 }  // namespace

@@ -146,10 +146,10 @@ TEST_P(InEveryWindow, IsTheWholePictureInEveryFrame) {
 
     EXPECT_EQ(mismatch, std::nullopt);
     Report(
-        "{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared whole ({} in the window), "
-        "{} not",
+        "{} x {}, levels 1 to {} and the dialogs: {} frames, {} compared ({} in the window, {} "
+        "held to a fresh painter alone for emptying the atlas, {} with quads moving)",
         GetParam().width, GetParam().height, levels, frames, oracle.compared, oracle.inWindow,
-        oracle.unpainted);
+        oracle.emptied, oracle.moving);
     EXPECT_GE(oracle.compared, frames * 9 / 10);
     // Only a window with no bars is painted straight into.
     EXPECT_EQ(oracle.inWindow > 0, GetParam().width == 540);
