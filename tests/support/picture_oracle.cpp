@@ -1,15 +1,18 @@
 #include "support/picture_oracle.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "engine/input/screen.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_queue.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_item.h"
@@ -54,26 +57,67 @@ void WalkCanvas(const SceneObject& object, Look look, engine::DrawList& list) {
     }
 }
 
-/// The whole picture as the scene holds it, walked here: the drawables in the queue's order of a
-/// whole draw, each canvas's tree by the walk above rather than by the canvas.
+/// The whole picture as the scene holds it, walked here: each canvas's tree by the walk above
+/// rather than by the canvas, and the drawables in the order that the documented rule gives, worked
+/// out here rather than asked of the queue. Camera by camera in rising order of depth, each that
+/// clears covering the screen with its background first: its world, then the canvases in front
+/// of it, then each camera stacked on it the same way but for the clear; the overlay canvases
+/// last. Within each, by sorting order, then the greater z, then the older.
 engine::DrawList Walk(engine::Vec2 screenSize) {
+    using engine::Camera;
+    using engine::Canvas;
+    using engine::Drawable;
+    std::vector<Drawable*> drawables;
+    for (const engine::Ref<Drawable>& each : engine::World::Get().FindAll<Drawable>()) {
+        if (each->IsActiveAndEnabled()) drawables.push_back(each.Get());
+    }
+    std::ranges::sort(drawables, {}, [](const Drawable* each) {
+        return std::tuple(each->SortingOrder(), -each->Owner().Position().z, each->Birth());
+    });
+    std::vector<engine::Ref<Camera>> cameras = engine::DrawQueue::Get().Cameras();
+    std::erase_if(cameras, [](const engine::Ref<Camera>& each) {
+        return !each || !each->IsActiveAndEnabled();
+    });
+    std::ranges::stable_sort(cameras, {},
+                             [](const engine::Ref<Camera>& each) { return each->depth; });
+
     engine::DrawList list(screenSize);
-    engine::DrawQueue::Get().VisitWhole(
-        [&](const engine::Camera& camera) {
-            const engine::Color bottom = camera.background.WithAlpha(1);
+    const auto drawCanvasesOf = [&](const Camera* camera) {
+        for (const Drawable* each : drawables) {
+            const auto* canvas = dynamic_cast<const Canvas*>(each);
+            if (canvas && canvas->GetCamera() == camera) {
+                WalkCanvas(canvas->Owner(), LookAbove(canvas->Owner()), list);
+            }
+        }
+    };
+    const auto drawWorldOf = [&](const Camera& camera) {
+        for (Drawable* each : drawables) {
+            // Particles under a canvas are drawn among its widgets.
+            if (dynamic_cast<const Canvas*>(each) || !camera.Sees(each->Owner().Layer()) ||
+                (dynamic_cast<const engine::ParticleSystem*>(each) &&
+                 each->Owner().FindInParents<Canvas>())) {
+                continue;
+            }
+            engine::DrawQueue::DrawAlone(*each, &camera, list);
+        }
+        drawCanvasesOf(&camera);
+    };
+    for (const engine::Ref<Camera>& camera : cameras) {
+        if (camera->isOverlay) continue;
+        if (camera->clears) {
+            const engine::Color bottom = camera->background.WithAlpha(1);
             list.Reset(screenSize);
             list.SetBackground(bottom);
-            if (camera.backgroundTop) {
-                list.AddGradient({}, {{0, 0}, screenSize}, bottom, *camera.backgroundTop);
+            if (camera->backgroundTop) {
+                list.AddGradient({}, {{0, 0}, screenSize}, bottom, *camera->backgroundTop);
             }
-        },
-        [&](engine::Drawable& drawable, const engine::Camera* camera) {
-            if (const auto* canvas = dynamic_cast<const engine::Canvas*>(&drawable)) {
-                WalkCanvas(canvas->Owner(), LookAbove(canvas->Owner()), list);
-            } else {
-                engine::DrawQueue::DrawAlone(drawable, camera, list);
-            }
-        });
+        }
+        drawWorldOf(*camera);
+        for (const engine::Ref<Camera>& stacked : camera->overlayStack) {
+            if (stacked && stacked->IsActiveAndEnabled()) drawWorldOf(*stacked);
+        }
+    }
+    drawCanvasesOf(nullptr);
     return list;
 }
 

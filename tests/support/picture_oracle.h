@@ -16,8 +16,9 @@ std::string Difference(const platform::Bitmap& composed, const platform::Bitmap&
 /// again if it went there, and what a second painter that keeps nothing of the frames before
 /// paints of the list, but where quads move. A frame in which the atlas was emptied can't be
 /// painted twice from its own vertices, and is held to the second painter alone. The queue's whole
-/// draw is itself held to a walk written here, which goes through each canvas's tree and the
-/// groups above it without the canvas's help.
+/// draw is itself held to a walk written here, which puts the cameras and drawables in order by
+/// the documented rule and goes through each canvas's tree and the groups above it, all without
+/// the queue's or the canvas's help.
 ///
 /// It needs a display with a window, and may watch one engine after another.
 class PictureOracle {

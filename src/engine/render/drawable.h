@@ -38,6 +38,9 @@ public:
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
+    /// Rises with each drawable made: of two that rank alike, the older is drawn first. For tests
+    /// that put drawables in order themselves.
+    std::uint64_t Birth() const { return _birth; }
 
 protected:
     /// A class that overrides these must call them.
