@@ -1,6 +1,7 @@
 #include "support/lifetime_model.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -162,14 +163,32 @@ void LifetimeModel::RaiseEnds() {
 }
 
 void LifetimeModel::Expect(const std::string& note, bool optional) {
-    _expected.push_back({note, optional});
+    const std::size_t older = _older.empty() ? 0 : std::min(_older.back(), _expected.size());
+    _expected.insert(_expected.end() - static_cast<std::ptrdiff_t>(older), {note, optional});
+}
+
+void LifetimeModel::Continues() {
+    _older.push_back(_expected.size());
+}
+
+void LifetimeModel::Continued() {
+    _older.pop_back();
 }
 
 void LifetimeModel::Noted(const std::string& note) {
     const auto endsWith = [&note](std::string_view end) { return note.ends_with(end); };
-    ++(endsWith("resumed")     ? _tally.resumed
-       : endsWith("cancelled") ? _tally.cancelled
-                               : _tally.got);
+    ++(note.starts_with("R") ? _tally.got
+       : endsWith("resumed") ? _tally.resumed
+                             : _tally.cancelled);
+    if (!_due.empty() && (_expected.empty() || _expected.front().note != note)) ResumeDue();
+    if (note.starts_with("T")) {
+        const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
+        if (task < _tasks.size() && _tasks[task].waiting &&
+            (_tasks[task].tween >= 0 || _tasks[task].load >= 0)) {
+            Judge(static_cast<int>(task), note);
+            return;
+        }
+    }
     while (!_expected.empty() && _expected.front().optional && _expected.front().note != note) {
         _expected.pop_front();
     }
@@ -179,14 +198,42 @@ void LifetimeModel::Noted(const std::string& note) {
         Fail(fmt::format("'{}' came where '{}' was due", note, _expected.front().note));
     }
     if (!_expected.empty()) _expected.pop_front();
+    for (std::size_t& older : _older) {
+        older = std::min(older, _expected.size());
+    }
 }
 
-void LifetimeModel::Resume(int task, bool succeeded) {
+void LifetimeModel::Judge(int task, const std::string& note) {
+    const Task& judged = _tasks[static_cast<std::size_t>(task)];
+    const bool resumed = note.ends_with("resumed");
+    const bool cancelled = note.ends_with("cancelled");
+    if (judged.tween >= 0) {
+        // It ends with the tween: it goes on if that completed, and is cancelled otherwise.
+        const bool completed = _tweens.at(static_cast<std::size_t>(judged.tween)).completed;
+        if (resumed != completed || (!resumed && !cancelled)) {
+            Fail(fmt::format("'{}' came, though W{} {}", note, judged.tween,
+                             completed ? "completed" : "did not complete"));
+        }
+    } else {
+        // It goes on with the asset; a release cancels it at once, and `Releases` expects that.
+        const bool released = _released.at(static_cast<std::size_t>(judged.load));
+        if (!resumed && !cancelled) {
+            Fail(fmt::format(
+                "'{}' came, where L{} {}", note, judged.load,
+                released ? "was released, which cancels those who wait" : "stands, and delivers"));
+        } else if (cancelled) {
+            Fail(fmt::format("'{}' came, though L{} stands", note, judged.load));
+        }
+    }
+    Resume(task, resumed, true);
+}
+
+void LifetimeModel::Resume(int task, bool succeeded, bool noted) {
     Task& resumed = _tasks[static_cast<std::size_t>(task)];
     resumed.waiting = false;
     resumed.done = true;
     resumed.succeeded = succeeded;
-    Expect(fmt::format("T{} {}", task, succeeded ? "resumed" : "cancelled"));
+    if (!noted) Expect(fmt::format("T{} {}", task, succeeded ? "resumed" : "cancelled"));
     for (const Waiter& waiter : std::vector<Waiter>(resumed.waiters)) {
         if (waiter.isRoutine) {
             Routine& routine = _routines[static_cast<std::size_t>(waiter.index)];
@@ -211,7 +258,11 @@ void LifetimeModel::TaskStarts(int task, int component, int kind, int on) {
         return;
     }
     Task& started = _tasks.back();
-    if (kind == 0) {
+    if (kind == 3) {
+        started.tween = on;
+    } else if (kind == 4) {
+        started.load = on;
+    } else if (kind == 0) {
         started.framesLeft = std::max(on, 1);  // Counted from the next frame on.
         _timers.push_back(task);
     } else if (kind == 1) {
@@ -251,6 +302,40 @@ void LifetimeModel::CancelsSource(int source) {
     }
 }
 
+void LifetimeModel::TweenStarts(int tween) {
+    if (static_cast<std::size_t>(tween) >= _tweens.size()) {
+        _tweens.resize(static_cast<std::size_t>(tween) + 1);
+    }
+}
+
+void LifetimeModel::TweenNoted(int tween, const std::string& what) {
+    Tween& noted = _tweens.at(static_cast<std::size_t>(tween));
+    if (noted.killed) {
+        Fail(fmt::format("W{} {} after it was killed", tween, what));
+    } else if (what == "killed") {
+        noted.killed = true;
+    } else if (noted.completed) {
+        Fail(fmt::format("W{} {} after it completed", tween, what));
+    } else if (what == "completed") {
+        noted.completed = true;
+    }
+}
+
+void LifetimeModel::LoadStarts(int load) {
+    if (static_cast<std::size_t>(load) >= _released.size()) {
+        _released.resize(static_cast<std::size_t>(load) + 1);
+    }
+}
+
+void LifetimeModel::Releases(int load) {
+    _released.at(static_cast<std::size_t>(load)) = true;
+    // Those who still wait for it are cancelled, in the order in which they began to wait.
+    for (std::size_t task = 0; task < _tasks.size(); ++task) {
+        if (_tasks[task].load == load && _tasks[task].waiting)
+            Resume(static_cast<int>(task), false);
+    }
+}
+
 void LifetimeModel::FrameBegins() {
     std::vector<int> due;
     for (const int task : _timers) {
@@ -261,12 +346,28 @@ void LifetimeModel::FrameBegins() {
         const Task& timer = _tasks[static_cast<std::size_t>(task)];
         return !timer.waiting || timer.framesLeft <= 0;
     });
-    for (const int task : due) {
+    _due.insert(_due.end(), due.begin(), due.end());
+}
+
+void LifetimeModel::ResumeDue() {
+    for (const int task : std::exchange(_due, {})) {
         if (_tasks[static_cast<std::size_t>(task)].waiting) Resume(task, true);
     }
 }
 
+void LifetimeModel::FrameEnds() {
+    ResumeDue();
+}
+
 void LifetimeModel::Look(bool settled) {
+    if (settled) {
+        for (std::size_t tween = 0; tween < _tweens.size(); ++tween) {
+            // A completion is the end of the tween, however its callback ends the target.
+            if (_tweens[tween].completed && !_tweens[tween].killed) {
+                Fail(fmt::format("W{} completed, and its OnKill never ran", tween));
+            }
+        }
+    }
     for (Routine& routine : _routines) {
         if (!routine.waiting || _isActive(routine.component)) continue;
         if (settled) {
@@ -291,8 +392,67 @@ void LifetimeModel::Finish() {
     }
 }
 
+void LifetimeModel::Attached(int component) {
+    CheckNotNewcomer(component, "OnAttach");
+    if (std::exchange(At(component).attached, true)) {
+        Fail(fmt::format("C{} got OnAttach twice", component));
+    }
+}
+
 void LifetimeModel::Creating(int component) {
     CheckNotNewcomer(component, "OnCreate");
+    Component& created = At(component);
+    if (!created.attached) Fail(fmt::format("C{} got OnCreate before OnAttach", component));
+    if (std::exchange(created.created, true)) {
+        Fail(fmt::format("C{} got OnCreate twice", component));
+    }
+}
+
+void LifetimeModel::Starting(int component) {
+    CheckNotNewcomer(component, "OnStart");
+    Component& started = At(component);
+    if (started.ended) {
+        Fail(fmt::format("C{} got OnStart after its end", component));
+    } else if (!started.running) {
+        Fail(fmt::format("C{} got OnStart while it was not enabled", component));
+    } else if (std::exchange(started.started, true)) {
+        Fail(fmt::format("C{} got OnStart twice", component));
+    }
+}
+
+void LifetimeModel::Updating(int component, const char* call) {
+    CheckNotNewcomer(component, call);
+    const Component& updated = At(component);
+    if (updated.ended) {
+        Fail(fmt::format("C{} got {} after its end", component, call));
+    } else if (!updated.running) {
+        Fail(fmt::format("C{} got {} while it was not enabled", component, call));
+    } else if (!updated.started) {
+        Fail(fmt::format("C{} got {} before OnStart", component, call));
+    }
+}
+
+void LifetimeModel::Placed(int component, const char* call) {
+    CheckNotNewcomer(component, call);
+}
+
+void LifetimeModel::Quitting(int component) {
+    CheckNotNewcomer(component, "OnQuit");
+    Component& quitting = At(component);
+    if (quitting.ended) {
+        Fail(fmt::format("C{} got OnQuit after its end", component));
+    } else if (!quitting.created) {
+        Fail(fmt::format("C{} got OnQuit, though it was never created", component));
+    } else if (std::exchange(quitting.quit, true)) {
+        Fail(fmt::format("C{} got OnQuit twice", component));
+    }
+}
+
+void LifetimeModel::Delivered(int component) {
+    // A delivery ends with its requester, as a member task's wait does.
+    if (At(component).ended) {
+        Fail(fmt::format("C{} got a delivery of its batch load after its end", component));
+    }
 }
 
 void LifetimeModel::EnableBegins(int component) {

@@ -54,8 +54,14 @@ public:
     void RoutineStarts(int routine, int component, int task);
     void Completes(int source);
     void CancelsSource(int source);
-    /// Before the frame's waits are due.
+    void TweenStarts(int tween);
+    void LoadStarts(int load);
+    void Releases(int load);
+    /// Before the frame's waits are due. Those of frames resume in the frame's turn of tasks, after
+    /// its starts and updates, which may start or end others: the model has them resume when the
+    /// first note comes that nothing else owed, or at the frame's end.
     void FrameBegins();
+    void FrameEnds();
     /// Between any two calls: a routine stops as its object becomes inactive. Within a call
     /// (`settled` false) a switch may yet be undone before the component's turn in it comes, and
     /// then it never reaches the component: the routine may go on or not.
@@ -64,7 +70,18 @@ public:
     void Finish();
 
     // What the engine does.
+    void Attached(int component);
     void Creating(int component);
+    void Starting(int component);
+    /// A per-frame call, `call`.
+    void Updating(int component, const char* call);
+    /// `OnParentChanged` or `OnPlacementChanged`, as `call` says.
+    void Placed(int component, const char* call);
+    void Quitting(int component);
+    /// A batch load of the component's handed it an asset.
+    void Delivered(int component);
+    /// A callback of the tween ran: "completed", "killed", or "called" for a sequence's own.
+    void TweenNoted(int tween, const std::string& what);
     void EnableBegins(int component);
     void EnableEnds(int component);
     void Disabling(int component);
@@ -73,6 +90,10 @@ public:
     void Heard(int component, int handler, int event);
     /// A task or a routine wrote `note`.
     void Noted(const std::string& note);
+    /// The code after a wait runs steps: what they make due comes before what was due already,
+    /// since it runs inside the call that resumed the wait.
+    void Continues();
+    void Continued();
 
 private:
     struct Subscription {
@@ -86,6 +107,10 @@ private:
         bool newcomer = false;  ///< Added to an object whose destruction had begun.
         bool ended = false;
         bool running = false;
+        bool attached = false;
+        bool created = false;
+        bool started = false;
+        bool quit = false;
         int enabling = 0;  ///< How deep inside its `OnEnable`.
         std::vector<int> tasks;
     };
@@ -100,7 +125,15 @@ private:
         bool done = false;
         bool succeeded = false;
         int framesLeft = 0;  ///< For a delay.
+        int tween = -1;      ///< The tween that it waits to finish, if any.
+        int load = -1;       ///< The load that it awaits, if any.
         std::vector<Waiter> waiters;
+    };
+    /// The engine's word is taken for when a tween's frames are over; what it holds is what its
+    /// callbacks and its waiters must come to.
+    struct Tween {
+        bool completed = false;
+        bool killed = false;
     };
     struct Routine {
         int component;
@@ -122,8 +155,11 @@ private:
     void Expect(const std::string& note, bool optional = false);
     void StopRoutinesOf(int component);
     /// A task's wait is over: it writes its note, then its waiters resume, in order.
-    void Resume(int task, bool succeeded);
+    void Resume(int task, bool succeeded, bool noted = false);
+    /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
+    void Judge(int task, const std::string& note);
     void CheckNotNewcomer(int component, const char* call);
+    void ResumeDue();
 
     IsActive _isActive;
     std::optional<std::string> _failure;
@@ -135,11 +171,17 @@ private:
     std::vector<Routine> _routines;
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
     std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
+    std::vector<int> _due;     ///< Those of `_timers` whose frames are over, not yet resumed.
+    std::vector<Tween> _tweens;
+    std::vector<bool> _released;  ///< By load.
     struct Expected {
         std::string note;
         bool optional;
     };
     std::deque<Expected> _expected;
+    /// For each continuation that runs, innermost last: how many of the expected were due before
+    /// it began, and so come after what it makes due.
+    std::vector<std::size_t> _older;
     Tally _tally;
 };
 

@@ -8,11 +8,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/asset_catalogue.h"
+#include "engine/assets/asset_folder.h"
+#include "engine/core/asset.h"
 #include "engine/core/static.h"
 #include "engine/events/event.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 
 namespace support::lifetimes {
 namespace {
@@ -24,8 +29,10 @@ constexpr float FRAME = 1.0f / 60;
 constexpr int EVENTS = 2;
 constexpr int SOURCES = 2;
 constexpr int HANDLERS = 3;
-/// The calls of a component that may carry steps, in the order of `When`.
-constexpr int HOOKS = 4;
+/// The calls that may carry steps, in the order of `When`.
+constexpr int HOOKS = WHEN_COUNT - 1;
+/// What `Op::Load` and `Op::LoadAll` ask for: files of the game's catalogue, read as text.
+constexpr std::array ADDRESSES{"Level 1", "Level 2"};
 
 class Sequence;
 class Actor;
@@ -45,7 +52,10 @@ public:
 
     engine::Task<> Sleep(int task, float seconds);
     engine::Task<> Await(int task, engine::Task<> awaited);
+    engine::Task<> AwaitLoad(int task, engine::Loading<engine::TextAsset> loading);
     engine::Routine Follow(int routine, engine::Task<> awaited);
+    /// Starts a batch load whose deliveries call this component, as a component's code would.
+    engine::Task<> LoadAll(int count);
 
     int index;
     /// Handlers of its own heard since it was made or statics were last reset: a `Static` that
@@ -53,13 +63,24 @@ public:
     engine::Static<int> heard;
 
 protected:
+    void OnAttach() override;
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnUpdate() override;
+    void OnAfterUpdate() override;
+    void OnParentChanged() override;
+    void OnPlacementChanged() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnQuit() override;
 
 private:
     void Note(const std::string& note);
+    /// Notes what became of a wait, and runs the steps that wait for the code after it.
+    void Went(const std::string& note);
+    void Delivered();
 
     Sequence* _sequence;
     engine::Ticket _lifetimeEnds;
@@ -85,11 +106,18 @@ public:
 
     Outcome Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
+            ++_reach.opsDrawn[static_cast<std::size_t>(step.op)];
+            ++_reach.hooksDrawn[static_cast<std::size_t>(step.when)];
+        }
+        for (const Step& step : steps) {
             if (step.when == When::Now) {
                 Do(step);
             } else if (step.by >= 0) {
-                // A number past the last component's waits for the component that it will be.
-                HooksOf(step.by)[static_cast<std::size_t>(step.when) - 1].push_back(step);
+                // A number past the last component's, or tween's, waits for the one that it will
+                // be.
+                Hooks& hooks =
+                    step.when == When::InTween ? TweenHooksOf(step.by) : HooksOf(step.by);
+                hooks[static_cast<std::size_t>(step.when) - 1].push_back(step);
             }
             if (_model.Failure()) break;
         }
@@ -97,7 +125,7 @@ public:
         _model.Look(true);
         _engine.quit();
         _model.Finish();
-        return {_model.Failure(), _model.Counted()};
+        return {_model.Failure(), _model.Counted(), _reach};
     }
 
     LifetimeModel& Model() { return _model; }
@@ -114,23 +142,55 @@ public:
         }
     }
 
-    /// Runs the steps that waited for component `index`'s call `hook`, once.
-    void Fire(int index, int hook) {
+    /// Runs the steps that waited for `actor`'s call `hook`, once, with its object as their own.
+    void Fire(Actor& actor, When hook) {
         Observed();
-        for (const Step& step : std::exchange(HooksOf(index)[static_cast<std::size_t>(hook)], {})) {
-            Do(step);
+        RunHooked(HooksOf(actor.index), hook, Ref<SceneObject>(&actor.Owner()));
+    }
+
+    /// A callback of tween `tween` ran, saying `what`.
+    void TweenCalled(int tween, const char* what) {
+        const Played& played = _tweens.at(static_cast<std::size_t>(tween));
+        if (!played.target) {
+            _model.Fail(fmt::format("W{} {}, though its target is gone", tween, what));
         }
+        _model.TweenNoted(tween, what);
+        RunHooked(TweenHooksOf(tween), When::InTween, played.target);
     }
 
     /// A call of component `index` came: a routine may have stopped.
     void Observed() { _model.Look(false); }
 
 private:
-    std::array<std::vector<Step>, HOOKS>& HooksOf(int component) {
+    using Hooks = std::array<std::vector<Step>, HOOKS>;
+    struct Played {
+        engine::Tween tween;
+        std::optional<engine::Sequence> sequence;  ///< If it is one, to grow it.
+        Ref<SceneObject> target;
+    };
+
+    void RunHooked(Hooks& hooks, When hook, Ref<SceneObject> own) {
+        std::vector<Step> due = std::exchange(hooks[static_cast<std::size_t>(hook) - 1], {});
+        _reach.hooksRan[static_cast<std::size_t>(hook)] += static_cast<int>(due.size());
+        _own.push_back(own);
+        for (const Step& step : due) {
+            Do(step);
+        }
+        _own.pop_back();
+    }
+
+    Hooks& HooksOf(int component) {
         if (static_cast<std::size_t>(component) >= _hooks.size()) {
             _hooks.resize(static_cast<std::size_t>(component) + 1);
         }
         return _hooks[static_cast<std::size_t>(component)];
+    }
+
+    Hooks& TweenHooksOf(int tween) {
+        if (static_cast<std::size_t>(tween) >= _tweenHooks.size()) {
+            _tweenHooks.resize(static_cast<std::size_t>(tween) + 1);
+        }
+        return _tweenHooks[static_cast<std::size_t>(tween)];
     }
 
     template <class Count>
@@ -157,9 +217,16 @@ private:
 
     /// The object that a step names, or null if it is gone.
     SceneObject* ObjectAt(int index) {
+        if (index == OWN && !_own.empty()) return _own.back().Get();
+        if (index == OWN) index = 0;
         if (index < 0) return _scene.Get();
         return _objects[static_cast<std::size_t>(Wrap(index, _objects.size()))].Get();
     }
+
+    /// An object that a step acts on, which is never the scene.
+    SceneObject* Target(int index) { return ObjectAt(index == OWN || index >= 0 ? index : 0); }
+
+    void Reached(Op op) { ++_reach.opsRan[static_cast<std::size_t>(op)]; }
 
     Actor* ComponentAt(int index) {
         if (_components.empty()) return nullptr;
@@ -180,6 +247,7 @@ private:
         switch (step.op) {
             case Op::AddObject:
                 if (SceneObject* parent = ObjectAt(step.a)) {
+                    Reached(step.op);
                     const bool inactive = step.b % 2 != 0;
                     _objects.emplace_back(&parent->AddChild(
                         fmt::format("O{}", _objects.size()),
@@ -187,7 +255,8 @@ private:
                 }
                 break;
             case Op::AddComponent:
-                if (SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a)) {
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
                     const int index = static_cast<int>(_components.size());
                     _components.emplace_back();  // The actor fills it in as it is made.
                     _heard.push_back(0);
@@ -197,30 +266,53 @@ private:
                 }
                 break;
             case Op::Destroy:
-                if (SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a)) object->Destroy();
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    object->Destroy();
+                }
                 break;
             case Op::DestroyNow:
-                if (SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a)) object->DestroyNow();
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    object->DestroyNow();
+                }
                 break;
             case Op::SetActive:
-                if (SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a)) {
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
                     object->SetActive(step.b % 2 != 0);
                 }
                 break;
             case Op::SetEnabled:
-                if (Actor* actor = ComponentAt(step.a)) actor->SetEnabled(step.b % 2 != 0);
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    actor->SetEnabled(step.b % 2 != 0);
+                }
                 break;
             case Op::SetParent: {
-                SceneObject* object = ObjectAt(step.a < 0 ? 0 : step.a);
+                SceneObject* object = Target(step.a);
                 SceneObject* parent = ObjectAt(step.b);
-                if (object && parent && !Contains(*object, *parent)) object->SetParent(*parent);
+                if (object && parent && !Contains(*object, *parent)) {
+                    Reached(step.op);
+                    object->SetParent(*parent);
+                }
                 break;
             }
+            case Op::Place:
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    Place(*object, step);
+                }
+                break;
             case Op::Listen:
-                if (Actor* actor = ComponentAt(step.a)) Listen(*actor, step);
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    Listen(*actor, step);
+                }
                 break;
             case Op::Remove:
                 if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
                     const int on = Wrap(step.b, EVENTS);
                     const int handler = Wrap(step.c, 2);
                     _model.Remove(actor->index, on, handler);
@@ -233,16 +325,19 @@ private:
                 break;
             case Op::RemoveAll:
                 if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
                     const int on = Wrap(step.b, EVENTS);
                     _model.RemoveAll(actor->index, on);
                     EventAt(on).RemoveAll(actor);
                 }
                 break;
             case Op::Clear:
+                Reached(step.op);
                 _model.Clear(event);
                 EventAt(event).Clear();
                 break;
             case Op::Raise: {
+                Reached(step.op);
                 _model.RaiseBegins(event);
                 // The event may be destroyed during its raise, which finishes all the same.
                 const engine::Event<int>& raised = EventAt(event);
@@ -251,16 +346,21 @@ private:
                 break;
             }
             case Op::RemakeEvent:
+                Reached(step.op);
                 _model.Remake(event);
                 _events[static_cast<std::size_t>(event)] = std::make_unique<engine::Event<int>>();
                 break;
             case Op::StartTask:
-                if (Actor* actor = ComponentAt(step.a)) StartTask(*actor, step);
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    StartTask(*actor, step);
+                }
                 break;
             case Op::StartRoutine:
                 if (Actor* actor = ComponentAt(step.a); actor && !_tasks.empty()) {
                     const int task = Wrap(step.b, _tasks.size());
                     if (!actor->Owner().IsActiveInHierarchy()) break;  // It would not run.
+                    Reached(step.op);
                     const int routine = _routines++;
                     _model.RoutineStarts(routine, actor->index, task);
                     (void)actor->StartRoutine(
@@ -270,6 +370,7 @@ private:
             case Op::Complete:
             case Op::CancelSource:
                 if (step.when != When::Now) break;  // Only between calls, as `IsTopLevelOnly`.
+                Reached(step.op);
                 if (step.op == Op::Complete) {
                     _model.Completes(source);
                     std::exchange(_sources[static_cast<std::size_t>(source)], {}).Complete();
@@ -278,16 +379,110 @@ private:
                     std::exchange(_sources[static_cast<std::size_t>(source)], {}).Cancel();
                 }
                 break;
-            case Op::ResetStatics: ResetStatics(); break;
+            case Op::ResetStatics:
+                Reached(step.op);
+                ResetStatics();
+                break;
             case Op::RunFrames:
                 if (step.when != When::Now) break;
+                Reached(step.op);
                 for (int frame = 0; frame < std::max(step.a, 1); ++frame) {
                     _model.FrameBegins();
                     _engine.runFrame();
+                    ReadPlaces();
+                    _model.FrameEnds();
                     _model.Look(true);
                 }
                 break;
+            case Op::StartTween:
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    StartTween(*object, step);
+                }
+                break;
+            case Op::GrowTween:
+            case Op::KillTween:
+            case Op::CompleteTween:
+                if (!_tweens.empty()) {
+                    const int tween = Wrap(step.a, _tweens.size());
+                    Played& played = _tweens[static_cast<std::size_t>(tween)];
+                    if (step.op == Op::GrowTween) {
+                        // Only a sequence that plays: one that is over ignores what it is given.
+                        if (!played.sequence || !played.tween.IsActive()) break;
+                        Reached(step.op);
+                        played.sequence->AppendCallback(
+                            [this, tween] { TweenCalled(tween, "called"); });
+                    } else if (step.op == Op::KillTween) {
+                        Reached(step.op);
+                        played.tween.Kill();
+                    } else {
+                        Reached(step.op);
+                        played.tween.Complete();
+                    }
+                }
+                break;
+            case Op::Load: {
+                Reached(step.op);
+                const auto address = static_cast<std::size_t>(Wrap(step.a, ADDRESSES.size()));
+                _model.LoadStarts(static_cast<int>(_loads.size()));
+                _loads.push_back(
+                    engine::AssetCatalogue::Get().Load<engine::TextAsset>(ADDRESSES.at(address)));
+                break;
+            }
+            case Op::ReleaseLoad:
+                if (!_loads.empty()) {
+                    Reached(step.op);
+                    const int load = Wrap(step.a, _loads.size());
+                    _model.Releases(load);
+                    _loads[static_cast<std::size_t>(load)].Release();
+                }
+                break;
+            case Op::LoadAll:
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    _batches.push_back(actor->LoadAll(Wrap(step.b, ADDRESSES.size()) + 1));
+                }
+                break;
         }
+    }
+
+    /// Asks where each object is, as a frame's draw does: then each hears of what moves it.
+    void ReadPlaces() {
+        for (const Ref<SceneObject>& each : _objects) {
+            if (each) (void)each->Position();
+        }
+    }
+
+    /// Changes where `object` is, or how it is drawn, as `Op::Place` says.
+    void Place(SceneObject& object, const Step& step) {
+        ReadPlaces();
+        switch (Wrap(step.c, 4)) {
+            case 0:
+                object.SetLocalPosition(object.LocalPosition() +
+                                        engine::Vec3(static_cast<float>(step.b + 1), 0, 0));
+                break;
+            case 1: object.SetLocalScale(static_cast<float>(step.b + 2) / 2); break;
+            case 2: object.SetLayer(step.b); break;
+            default: object.MoveToLastSibling(); break;
+        }
+    }
+
+    void StartTween(SceneObject& object, const Step& step) {
+        const int tween = static_cast<int>(_tweens.size());
+        const float seconds = static_cast<float>(Wrap(step.c, 4)) * FRAME;
+        _model.TweenStarts(tween);
+        Played played{.target = Ref<SceneObject>(&object)};
+        if (step.b % 2 == 0) {
+            played.tween = engine::tween::LocalMoveY(object, object.LocalPosition().y + 1, seconds);
+        } else {
+            engine::Sequence& sequence = played.sequence.emplace(object);
+            sequence.AppendInterval(seconds).AppendCallback(
+                [this, tween] { TweenCalled(tween, "called"); });
+            played.tween = sequence;
+        }
+        played.tween.OnComplete([this, tween] { TweenCalled(tween, "completed"); })
+            .OnKill([this, tween] { TweenCalled(tween, "killed"); });
+        _tweens.push_back(std::move(played));
     }
 
     /// A reset reaches each `Static` that stands, and no other: the sanitizers see one that
@@ -326,19 +521,38 @@ private:
 
     void StartTask(Actor& actor, const Step& step) {
         const int task = static_cast<int>(_tasks.size());
-        int kind = Wrap(step.b, 3);
+        int kind = Wrap(step.b, 5);
         if (kind == 2 && _tasks.empty()) kind = 0;
+        // What is over, or let go of, is not awaited: what it would come to is not the rules'.
+        if (kind == 3 &&
+            (_tweens.empty() ||
+             !_tweens[static_cast<std::size_t>(Wrap(step.c, _tweens.size()))].tween.IsActive())) {
+            kind = 0;
+        }
+        if (kind == 4 &&
+            (_loads.empty() ||
+             !_loads[static_cast<std::size_t>(Wrap(step.c, _loads.size()))].IsValid())) {
+            kind = 0;
+        }
         const int on = kind == 0   ? Wrap(step.c, 4)
                        : kind == 1 ? Wrap(step.c, SOURCES)
-                                   : Wrap(step.c, _tasks.size());
+                       : kind == 2 ? Wrap(step.c, _tasks.size())
+                       : kind == 3 ? Wrap(step.c, _tweens.size())
+                                   : Wrap(step.c, _loads.size());
         _model.TaskStarts(task, actor.index, kind, on);
         // Listed before it starts, since it may end at once.
         _tasks.emplace_back(engine::CompletionSource<>().GetTask());
         const auto at = static_cast<std::size_t>(on);
-        engine::Task<> started = kind == 0   ? actor.Sleep(task, static_cast<float>(on) * FRAME)
-                                 : kind == 1 ? actor.Await(task, _sources.at(at).GetTask())
-                                             : actor.Await(task, _tasks.at(at));
-        _tasks[static_cast<std::size_t>(task)] = std::move(started);
+        const auto start = [&]() {
+            switch (kind) {
+                case 0: return actor.Sleep(task, static_cast<float>(on) * FRAME);
+                case 1: return actor.Await(task, _sources.at(at).GetTask());
+                case 2: return actor.Await(task, _tasks.at(at));
+                case 3: return actor.Await(task, _tweens.at(at).tween.Finished());
+                default: return actor.AwaitLoad(task, _loads.at(at));
+            }
+        };
+        _tasks[static_cast<std::size_t>(task)] = start();
     }
 
     Engine _engine;
@@ -346,11 +560,18 @@ private:
     Ref<SceneObject> _scene;
     std::vector<Ref<SceneObject>> _objects;
     std::vector<Ref<Actor>> _components;
-    std::vector<int> _heard;  ///< By component, as each one's `Actor::heard` must hold.
-    std::vector<std::array<std::vector<Step>, HOOKS>> _hooks;  ///< By component.
+    std::vector<int> _heard;    ///< By component, as each one's `Actor::heard` must hold.
+    std::vector<Hooks> _hooks;  ///< By component.
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
     std::array<engine::CompletionSource<>, SOURCES> _sources;
     std::vector<engine::Task<>> _tasks;
+    std::vector<Played> _tweens;
+    std::vector<Hooks> _tweenHooks;  ///< By tween.
+    std::vector<engine::Loading<engine::TextAsset>> _loads;
+    std::vector<engine::Task<>> _batches;  ///< Of `Op::LoadAll`.
+    /// The objects of the calls that are running steps, the innermost last.
+    std::vector<Ref<SceneObject>> _own;
+    Reach _reach;
     int _routines = 0;
     int _depth = 0;  ///< How many steps are running, one inside another.
 };
@@ -374,58 +595,129 @@ void Actor::HandleAny(int handler, int event) {
     _sequence->Model().Heard(index, handler, event);
     ++*heard;
     _sequence->Counted(*this);
-    _sequence->Fire(index, 3);
+    _sequence->Fire(*this, When::InHandler);
+}
+
+void Actor::OnAttach() {
+    _sequence->Model().Attached(index);
+    _sequence->Fire(*this, When::OnAttach);
 }
 
 void Actor::OnCreate() {
     _sequence->Model().Creating(index);
     created->emplace_back(this);
-    _sequence->Observed();
+    _sequence->Fire(*this, When::OnCreate);
 }
 
 void Actor::OnEnable() {
     _sequence->Model().EnableBegins(index);
-    _sequence->Fire(index, 0);
+    _sequence->Fire(*this, When::OnEnable);
     _sequence->Model().EnableEnds(index);
+}
+
+void Actor::OnStart() {
+    _sequence->Model().Starting(index);
+    _sequence->Fire(*this, When::OnStart);
+}
+
+void Actor::OnPhysicsStep() {
+    _sequence->Model().Updating(index, "OnPhysicsStep");
+    _sequence->Fire(*this, When::OnPhysicsStep);
+}
+
+void Actor::OnUpdate() {
+    _sequence->Model().Updating(index, "OnUpdate");
+    _sequence->Fire(*this, When::OnUpdate);
+}
+
+void Actor::OnAfterUpdate() {
+    _sequence->Model().Updating(index, "OnAfterUpdate");
+    _sequence->Fire(*this, When::OnAfterUpdate);
+}
+
+void Actor::OnParentChanged() {
+    _sequence->Model().Placed(index, "OnParentChanged");
+    _sequence->Fire(*this, When::OnParentChanged);
+}
+
+void Actor::OnPlacementChanged() {
+    _sequence->Model().Placed(index, "OnPlacementChanged");
+    _sequence->Fire(*this, When::OnPlacementChanged);
 }
 
 void Actor::OnDisable() {
     _sequence->Model().Disabling(index);
-    _sequence->Fire(index, 1);
+    _sequence->Fire(*this, When::OnDisable);
 }
 
 void Actor::OnDestroy() {
     _sequence->Model().Destroying(index);
-    _sequence->Fire(index, 2);
+    _sequence->Fire(*this, When::OnDestroy);
+}
+
+void Actor::OnQuit() {
+    _sequence->Model().Quitting(index);
+    _sequence->Fire(*this, When::OnQuit);
 }
 
 void Actor::Note(const std::string& note) {
     _sequence->Model().Noted(note);
 }
 
+void Actor::Went(const std::string& note) {
+    Note(note);
+    _sequence->Model().Continues();
+    _sequence->Fire(*this, When::AfterWait);
+    _sequence->Model().Continued();
+}
+
+void Actor::Delivered() {
+    _sequence->Model().Delivered(index);
+}
+
 engine::Task<> Actor::Sleep(int task, float seconds) {
     try {
         co_await engine::Delay(seconds);
     } catch (const engine::Cancelled&) {
-        Note(fmt::format("T{} cancelled", task));
+        Went(fmt::format("T{} cancelled", task));
         throw;
     }
-    Note(fmt::format("T{} resumed", task));
+    Went(fmt::format("T{} resumed", task));
 }
 
 engine::Task<> Actor::Await(int task, engine::Task<> awaited) {
     try {
         co_await awaited;
     } catch (const engine::Cancelled&) {
-        Note(fmt::format("T{} cancelled", task));
+        Went(fmt::format("T{} cancelled", task));
         throw;
     }
-    Note(fmt::format("T{} resumed", task));
+    Went(fmt::format("T{} resumed", task));
+}
+
+engine::Task<> Actor::AwaitLoad(int task, engine::Loading<engine::TextAsset> loading) {
+    try {
+        (void)co_await loading;
+    } catch (const engine::Cancelled&) {
+        Went(fmt::format("T{} cancelled", task));
+        throw;
+    } catch (const engine::AssetError& error) {
+        Went(fmt::format("T{} failed: {}", task, error.what()));
+        throw engine::Cancelled();  // The model has heard; the log need not.
+    }
+    Went(fmt::format("T{} resumed", task));
 }
 
 engine::Routine Actor::Follow(int routine, engine::Task<> awaited) {
     co_await awaited;
-    Note(fmt::format("R{} got", routine));
+    Went(fmt::format("R{} got", routine));
+}
+
+engine::Task<> Actor::LoadAll(int count) {
+    const std::vector<std::string> addresses(ADDRESSES.begin(), ADDRESSES.begin() + count);
+    // `this`, as a component's own code passes it: the deliveries must end with the component.
+    return engine::AssetCatalogue::Get().LoadAll<engine::TextAsset>(
+        *this, addresses, [this](const std::shared_ptr<engine::TextAsset>&) { Delivered(); });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Engine {
 struct Outcome {
     std::optional<std::string> failure;  ///< The first way in which the engine broke a rule.
     Tally tally;
+    Reach reach;
 };
 
 /// Runs `steps` in the active scene of the running engine, holds what it does to

@@ -12,16 +12,35 @@
 namespace support::lifetimes {
 namespace {
 
-constexpr std::array OP_NAMES{"AddObject",    "AddComponent", "Destroy",      "DestroyNow",
-                              "SetActive",    "SetEnabled",   "SetParent",    "Listen",
-                              "Remove",       "RemoveAll",    "Clear",        "Raise",
-                              "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",
-                              "CancelSource", "RunFrames",    "ResetStatics"};
-constexpr std::array WHEN_NAMES{"Now", "OnEnable", "OnDisable", "OnDestroy", "InHandler"};
+constexpr std::array OP_NAMES{
+    "AddObject",    "AddComponent", "Destroy",      "DestroyNow", "SetActive",    "SetEnabled",
+    "SetParent",    "Listen",       "Remove",       "RemoveAll",  "Clear",        "Raise",
+    "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",   "CancelSource", "RunFrames",
+    "ResetStatics", "Place",        "StartTween",   "GrowTween",  "KillTween",    "CompleteTween",
+    "Load",         "ReleaseLoad",  "LoadAll"};
+static_assert(OP_NAMES.size() == OP_COUNT);
+constexpr std::array WHEN_NAMES{"Now",
+                                "OnEnable",
+                                "OnDisable",
+                                "OnDestroy",
+                                "InHandler",
+                                "OnAttach",
+                                "OnCreate",
+                                "OnStart",
+                                "OnPhysicsStep",
+                                "OnUpdate",
+                                "OnAfterUpdate",
+                                "OnParentChanged",
+                                "OnPlacementChanged",
+                                "OnQuit",
+                                "AfterWait",
+                                "InTween"};
+static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 8, 4, 3, 1, 5, 1};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 12,
+                             4, 3, 1, 6, 1, 8, 9, 2,  2, 2, 6, 2,  3};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -36,6 +55,30 @@ constexpr std::array IN_HOOK{Op::SetEnabled,   Op::SetEnabled, Op::Listen, Op::L
                              Op::Listen,       Op::StartTask,  Op::Raise,  Op::SetActive,
                              Op::AddComponent, Op::DestroyNow};
 
+/// What the other calls of a component, and code after a wait, mostly do: change the object
+/// that they run on, under the walk that called them, or start and end what waits.
+constexpr std::array ON_OWN{Op::DestroyNow,  Op::DestroyNow, Op::AddComponent, Op::AddComponent,
+                            Op::SetParent,   Op::SetActive,  Op::AddObject,    Op::Place,
+                            Op::Destroy,     Op::StartTask,  Op::StartTween,   Op::Listen,
+                            Op::ReleaseLoad, Op::Raise,      Op::SetEnabled,   Op::LoadAll};
+
+/// What a tween's callbacks mostly do: end their target, grow, kill, complete or start tweens.
+constexpr std::array IN_TWEEN{Op::DestroyNow, Op::DestroyNow, Op::Destroy,   Op::GrowTween,
+                              Op::GrowTween,  Op::GrowTween,  Op::KillTween, Op::CompleteTween,
+                              Op::StartTween, Op::SetParent,  Op::SetActive, Op::Raise};
+
+/// What the code after a wait mostly does: destroy, cancel, release, start, listen, reset.
+constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,   Op::KillTween, Op::ReleaseLoad,
+                                Op::ReleaseLoad, Op::StartTask, Op::StartTask, Op::StartRoutine,
+                                Op::StartTween,  Op::Listen,    Op::Raise,     Op::ResetStatics,
+                                Op::SetEnabled,  Op::Load};
+
+bool NamesObject(Op op) {
+    return op == Op::AddObject || op == Op::AddComponent || op == Op::Destroy ||
+           op == Op::DestroyNow || op == Op::SetActive || op == Op::SetParent || op == Op::Place ||
+           op == Op::StartTween;
+}
+
 /// Those that only a step of its own may make: they end waits that a routine may hear of, and
 /// the model knows when routines stop only between calls that it sees.
 bool IsTopLevelOnly(Op op) {
@@ -43,6 +86,71 @@ bool IsTopLevelOnly(Op op) {
 }
 
 }  // namespace
+
+const char* NameOf(Op op) {
+    return OP_NAMES.at(static_cast<std::size_t>(op));
+}
+
+const char* NameOf(When when) {
+    return WHEN_NAMES.at(static_cast<std::size_t>(when));
+}
+
+const char* ModuleOf(Op op) {
+    switch (op) {
+        case Op::Listen:
+        case Op::Remove:
+        case Op::RemoveAll:
+        case Op::Clear:
+        case Op::Raise:
+        case Op::RemakeEvent: return "events";
+        case Op::StartTask:
+        case Op::Complete:
+        case Op::CancelSource:
+        case Op::RunFrames: return "tasks";
+        case Op::StartRoutine: return "routines";
+        case Op::ResetStatics: return "statics";
+        case Op::StartTween:
+        case Op::GrowTween:
+        case Op::KillTween:
+        case Op::CompleteTween: return "tweens";
+        case Op::Load:
+        case Op::ReleaseLoad:
+        case Op::LoadAll: return "loads";
+        default: return "scene";
+    }
+}
+
+void Reach::Add(const Reach& other) {
+    const auto add = [](std::vector<int>& to, const std::vector<int>& from) {
+        for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
+            to[i] += from[i];
+    };
+    add(opsDrawn, other.opsDrawn);
+    add(opsRan, other.opsRan);
+    add(hooksDrawn, other.hooksDrawn);
+    add(hooksRan, other.hooksRan);
+}
+
+std::string Reach::Encode() const {
+    std::string text;
+    for (const std::vector<int>* counts : {&opsDrawn, &opsRan, &hooksDrawn, &hooksRan}) {
+        for (const int count : *counts)
+            text += fmt::format("{} ", count);
+    }
+    return text;
+}
+
+Reach Reach::Decode(const std::string& text) {
+    std::istringstream in(text);
+    Reach reach;
+    for (std::vector<int>* counts :
+         {&reach.opsDrawn, &reach.opsRan, &reach.hooksDrawn, &reach.hooksRan}) {
+        for (int& count : *counts) {
+            if (!(in >> count)) throw std::invalid_argument("the counts are cut short: " + text);
+        }
+    }
+    return reach;
+}
 
 std::string Code(const std::vector<Step>& steps) {
     std::string code = "{\n";
@@ -123,13 +231,25 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
         // `OnEnable`: what the first changes, the next must heed.
         const bool goesOn = !steps.empty() && steps.back().when != When::Now && below(100) < 50;
         if (i >= 3 && !IsTopLevelOnly(step.op) && (goesOn || below(100) < 40)) {
-            step.when = goesOn ? steps.back().when : static_cast<When>(1 + below(4));
-            step.by = goesOn ? steps.back().by : below(7);
-            if (below(100) < 60) {
+            // Half of them in the calls where most of the rules of subscriptions meet.
+            const When drawn =
+                static_cast<When>(below(2) == 0 ? 1 + below(4) : 5 + below(WHEN_COUNT - 5));
+            step.when = goesOn ? steps.back().when : drawn;
+            step.by = goesOn ? steps.back().by : below(step.when == When::InTween ? 3 : 7);
+            if (below(100) <
+                (step.when == When::InTween || step.when == When::AfterWait ? 80 : 60)) {
                 const auto pick = [&below](const auto& ops) {
                     return ops.at(static_cast<std::size_t>(below(static_cast<int>(ops.size()))));
                 };
-                step.op = step.when == When::InHandler ? pick(IN_HANDLER) : pick(IN_HOOK);
+                switch (step.when) {
+                    case When::InHandler: step.op = pick(IN_HANDLER); break;
+                    case When::InTween: step.op = pick(IN_TWEEN); break;
+                    case When::AfterWait: step.op = pick(AFTER_WAIT); break;
+                    case When::OnEnable:
+                    case When::OnDisable:
+                    case When::OnDestroy: step.op = pick(IN_HOOK); break;
+                    default: step.op = pick(ON_OWN); break;
+                }
             }
         }
         step.a = below(5);
@@ -155,16 +275,42 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::Raise:
             case Op::RemakeEvent:
             case Op::Complete:
-            case Op::CancelSource: step.a = below(2); break;
-            case Op::StartTask: step.c = below(4); break;
+            case Op::CancelSource:
+            case Op::Load: step.a = below(2); break;
+            case Op::StartTask:
+                step.b = below(5);
+                step.c = below(4);
+                break;
             case Op::RunFrames: step.a = 1 + below(3); break;
+            case Op::Place:
+                step.a = below(6);
+                step.b = below(3);
+                step.c = below(4);
+                break;
+            case Op::StartTween:
+                step.a = below(6);
+                step.c = below(4);
+                break;
+            case Op::GrowTween:
+            case Op::KillTween:
+            case Op::CompleteTween:
+            case Op::ReleaseLoad: step.a = below(4); break;
             default: break;
         }
-        // A component's own calls mostly act on itself, as a component's code does.
+        // A component's own calls mostly act on itself, as a component's code does, and on its
+        // own object; a tween's callbacks on their own tween and its target.
         const bool onComponent = step.op == Op::SetEnabled || step.op == Op::Listen ||
                                  step.op == Op::Remove || step.op == Op::RemoveAll ||
-                                 step.op == Op::StartTask || step.op == Op::StartRoutine;
-        if (step.when != When::Now && onComponent && below(4) != 0) step.a = step.by;
+                                 step.op == Op::StartTask || step.op == Op::StartRoutine ||
+                                 step.op == Op::LoadAll;
+        const bool onTween =
+            step.op == Op::GrowTween || step.op == Op::KillTween || step.op == Op::CompleteTween;
+        if (step.when == When::InTween) {
+            if (onTween && below(4) != 0) step.a = step.by;
+        } else if (step.when != When::Now && onComponent && below(4) != 0) {
+            step.a = step.by;
+        }
+        if (step.when != When::Now && NamesObject(step.op) && below(100) < 60) step.a = OWN;
         steps.push_back(step);
     }
     return steps;

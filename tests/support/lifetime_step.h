@@ -10,32 +10,48 @@
 // events, two completion sources, and no component. Objects, components, tasks and routines are
 // numbered in the order in which the sequence makes them, and a number is taken modulo the count
 // that exists when the step runs, so that a sequence still means something once a shrinker has
-// taken steps out of it.
+// taken steps out of it. Tweens and loads are numbered likewise.
 
 namespace support::lifetimes {
 
 enum class Op : std::uint8_t {
-    AddObject,     ///< Below object `a` (the scene if negative), inactive if `b`.
-    AddComponent,  ///< To object `a`.
-    Destroy,       ///< Object `a`, at the end of the frame.
-    DestroyNow,    ///< Object `a`.
-    SetActive,     ///< Object `a`, to `b`.
-    SetEnabled,    ///< Component `a`, to `b`.
-    SetParent,     ///< Object `a` below object `b` (the scene if negative).
-    Listen,        ///< Component `a` to event `b` with handler `c`, until `d`, at turn `turn`.
-    Remove,        ///< Component `a`'s handler `c` from event `b`.
-    RemoveAll,     ///< Component `a`'s handlers from event `b`.
-    Clear,         ///< Event `a`.
-    Raise,         ///< Event `a`.
-    RemakeEvent,   ///< Destroys event `a` and puts a new one in its place.
-    StartTask,     ///< A member task of component `a` that waits: `b` 0 for `c` frames, 1 for
-                   ///< source `c`, 2 for task `c`.
-    StartRoutine,  ///< A routine of component `a` that awaits task `b`.
-    Complete,      ///< Source `a`, which a new one replaces.
-    CancelSource,  ///< Source `a`, which a new one replaces.
-    RunFrames,     ///< `a` frames.
-    ResetStatics,  ///< Puts every `engine::Static` back to its first value.
+    AddObject,      ///< Below object `a` (the scene if negative), inactive if `b`.
+    AddComponent,   ///< To object `a`.
+    Destroy,        ///< Object `a`, at the end of the frame.
+    DestroyNow,     ///< Object `a`.
+    SetActive,      ///< Object `a`, to `b`.
+    SetEnabled,     ///< Component `a`, to `b`.
+    SetParent,      ///< Object `a` below object `b` (the scene if negative).
+    Listen,         ///< Component `a` to event `b` with handler `c`, until `d`, at turn `turn`.
+    Remove,         ///< Component `a`'s handler `c` from event `b`.
+    RemoveAll,      ///< Component `a`'s handlers from event `b`.
+    Clear,          ///< Event `a`.
+    Raise,          ///< Event `a`.
+    RemakeEvent,    ///< Destroys event `a` and puts a new one in its place.
+    StartTask,      ///< A member task of component `a` that waits: `b` 0 for `c` frames, 1 for
+                    ///< source `c`, 2 for task `c`, 3 for tween `c` to finish, 4 for load `c`.
+    StartRoutine,   ///< A routine of component `a` that awaits task `b`.
+    Complete,       ///< Source `a`, which a new one replaces.
+    CancelSource,   ///< Source `a`, which a new one replaces.
+    RunFrames,      ///< `a` frames.
+    ResetStatics,   ///< Puts every `engine::Static` back to its first value.
+    Place,          ///< Object `a`: `c` 0 moves it by `b`, 1 scales it, 2 puts it on layer `b`,
+                    ///< 3 makes it the last of its siblings. Where each object is is read first,
+                    ///< as the last frame's draw read it.
+    StartTween,     ///< On object `a`, of `c` frames: `b` 0 a move, 1 a sequence of an interval
+                    ///< and a callback.
+    GrowTween,      ///< Appends a callback to tween `a`, if it is a sequence that plays.
+    KillTween,      ///< Tween `a`.
+    CompleteTween,  ///< Tween `a`.
+    Load,           ///< Of address `a`.
+    ReleaseLoad,    ///< Load `a`.
+    LoadAll,        ///< By component `a`, of `b` + 1 addresses, each handed to the component.
 };
+constexpr int OP_COUNT = static_cast<int>(Op::LoadAll) + 1;
+
+/// For an operation that names an object (`a`, or `b` of `SetParent`): the object of the
+/// component, or the target of the tween, whose call runs the step; object 0 at once.
+constexpr int OWN = -2;
 
 /// Where a step runs: at once, or the next time that component `by` makes that call. `by` alone
 /// is not taken modulo the count: a number past the last component waits for the one that will
@@ -46,6 +62,38 @@ enum class When : std::uint8_t {
     OnDisable,
     OnDestroy,
     InHandler,  ///< When any of `by`'s handlers runs, in any raise of any event.
+    OnAttach,
+    OnCreate,
+    OnStart,
+    OnPhysicsStep,
+    OnUpdate,
+    OnAfterUpdate,
+    OnParentChanged,
+    OnPlacementChanged,
+    OnQuit,
+    AfterWait,  ///< When any task or routine of `by` goes on after its wait, or catches
+                ///< `Cancelled`.
+    InTween,    ///< When any callback of tween `by` runs: its completion, its kill, a sequence's.
+};
+constexpr int WHEN_COUNT = static_cast<int>(When::InTween) + 1;
+
+/// The part of the engine that an operation calls, for the counts.
+const char* ModuleOf(Op op);
+const char* NameOf(Op op);
+const char* NameOf(When when);
+
+/// How much of the vocabulary a run reached: how often each operation and each call that carries
+/// steps was drawn, and how often it ran (reached an engine call, or came and ran its steps).
+struct Reach {
+    std::vector<int> opsDrawn = std::vector<int>(OP_COUNT);
+    std::vector<int> opsRan = std::vector<int>(OP_COUNT);
+    std::vector<int> hooksDrawn = std::vector<int>(WHEN_COUNT);
+    std::vector<int> hooksRan = std::vector<int>(WHEN_COUNT);
+
+    void Add(const Reach& other);
+    /// As one line of numbers, and back.
+    std::string Encode() const;
+    static Reach Decode(const std::string& text);
 };
 
 /// Handlers 0 and 1 are methods, 2 a function. `until` counts as `engine::Until` does.
