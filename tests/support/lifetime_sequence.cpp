@@ -32,7 +32,8 @@ constexpr int HANDLERS = 3;
 /// The calls that may carry steps, in the order of `When`.
 constexpr int HOOKS = WHEN_COUNT - 1;
 /// What `Op::Load` and `Op::LoadAll` ask for: files of the game's catalogue, read as text.
-constexpr std::array ADDRESSES{"Level 1", "Level 2"};
+/// One that is in memory already, while a handle holds it, loads at once; the others take a frame.
+constexpr std::array ADDRESSES{"Level 1", "Level 2", "Level 3", "Level 4"};
 
 class Sequence;
 class Actor;
@@ -360,6 +361,7 @@ private:
                 if (Actor* actor = ComponentAt(step.a); actor && !_tasks.empty()) {
                     const int task = Wrap(step.b, _tasks.size());
                     if (!actor->Owner().IsActiveInHierarchy()) break;  // It would not run.
+                    if (IsStarting(task)) break;  // Its handle is not known yet.
                     Reached(step.op);
                     const int routine = _routines++;
                     _model.RoutineStarts(routine, actor->index, task);
@@ -476,8 +478,10 @@ private:
             played.tween = engine::tween::LocalMoveY(object, object.LocalPosition().y + 1, seconds);
         } else {
             engine::Sequence& sequence = played.sequence.emplace(object);
-            sequence.AppendInterval(seconds).AppendCallback(
-                [this, tween] { TweenCalled(tween, "called"); });
+            for (int pair = 0; pair <= Wrap(step.d, 3); ++pair) {
+                sequence.AppendInterval(seconds).AppendCallback(
+                    [this, tween] { TweenCalled(tween, "called"); });
+            }
             played.tween = sequence;
         }
         played.tween.OnComplete([this, tween] { TweenCalled(tween, "completed"); })
@@ -519,10 +523,16 @@ private:
         }
     }
 
+    /// The code after a task's first wait may run before the task's handle is known: what
+    /// stands in for it never ends, so nothing awaits it.
+    bool IsStarting(int task) const {
+        return std::find(_starting.begin(), _starting.end(), task) != _starting.end();
+    }
+
     void StartTask(Actor& actor, const Step& step) {
         const int task = static_cast<int>(_tasks.size());
         int kind = Wrap(step.b, 5);
-        if (kind == 2 && _tasks.empty()) kind = 0;
+        if (kind == 2 && (_tasks.empty() || IsStarting(Wrap(step.c, _tasks.size())))) kind = 0;
         // What is over, or let go of, is not awaited: what it would come to is not the rules'.
         if (kind == 3 &&
             (_tweens.empty() ||
@@ -552,7 +562,9 @@ private:
                 default: return actor.AwaitLoad(task, _loads.at(at));
             }
         };
+        _starting.push_back(task);
         _tasks[static_cast<std::size_t>(task)] = start();
+        std::erase(_starting, task);
     }
 
     Engine _engine;
@@ -565,6 +577,7 @@ private:
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
     std::array<engine::CompletionSource<>, SOURCES> _sources;
     std::vector<engine::Task<>> _tasks;
+    std::vector<int> _starting;  ///< Tasks whose start has not returned their handle yet.
     std::vector<Played> _tweens;
     std::vector<Hooks> _tweenHooks;  ///< By tween.
     std::vector<engine::Loading<engine::TextAsset>> _loads;

@@ -40,7 +40,7 @@ constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
 constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 12,
-                             4, 3, 1, 6, 1, 8, 9, 2,  2, 2, 6, 2,  3};
+                             4, 3, 1, 6, 1, 8, 9, 2,  2, 2, 6, 2,  2};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -68,10 +68,10 @@ constexpr std::array IN_TWEEN{Op::DestroyNow, Op::DestroyNow, Op::Destroy,   Op:
                               Op::StartTween, Op::SetParent,  Op::SetActive, Op::Raise};
 
 /// What the code after a wait mostly does: destroy, cancel, release, start, listen, reset.
-constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,   Op::KillTween, Op::ReleaseLoad,
-                                Op::ReleaseLoad, Op::StartTask, Op::StartTask, Op::StartRoutine,
-                                Op::StartTween,  Op::Listen,    Op::Raise,     Op::ResetStatics,
-                                Op::SetEnabled,  Op::Load};
+constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,      Op::KillTween,   Op::ReleaseLoad,
+                                Op::ReleaseLoad, Op::ReleaseLoad,  Op::ReleaseLoad, Op::StartTask,
+                                Op::StartTask,   Op::StartRoutine, Op::StartTween,  Op::Listen,
+                                Op::Raise,       Op::ResetStatics, Op::SetEnabled,  Op::Load};
 
 bool NamesObject(Op op) {
     return op == Op::AddObject || op == Op::AddComponent || op == Op::Destroy ||
@@ -275,12 +275,15 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::Raise:
             case Op::RemakeEvent:
             case Op::Complete:
-            case Op::CancelSource:
-            case Op::Load: step.a = below(2); break;
-            case Op::StartTask:
-                step.b = below(5);
+            case Op::CancelSource: step.a = below(2); break;
+            case Op::Load: step.a = below(4); break;
+            case Op::StartTask: {
+                // Often a tween's end or a load, which several may await.
+                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4};
+                step.b = KINDS.at(static_cast<std::size_t>(below(static_cast<int>(KINDS.size()))));
                 step.c = below(4);
                 break;
+            }
             case Op::RunFrames: step.a = 1 + below(3); break;
             case Op::Place:
                 step.a = below(6);
@@ -289,6 +292,7 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
                 break;
             case Op::StartTween:
                 step.a = below(6);
+                step.b = below(10) < 6 ? 1 : 0;
                 step.c = below(4);
                 break;
             case Op::GrowTween:

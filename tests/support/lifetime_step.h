@@ -38,8 +38,8 @@ enum class Op : std::uint8_t {
     Place,          ///< Object `a`: `c` 0 moves it by `b`, 1 scales it, 2 puts it on layer `b`,
                     ///< 3 makes it the last of its siblings. Where each object is is read first,
                     ///< as the last frame's draw read it.
-    StartTween,     ///< On object `a`, of `c` frames: `b` 0 a move, 1 a sequence of an interval
-                    ///< and a callback.
+    StartTween,     ///< On object `a`, of `c` frames: `b` 0 a move, 1 a sequence of `d` + 1
+                    ///< intervals of `c` frames, each followed by a callback.
     GrowTween,      ///< Appends a callback to tween `a`, if it is a sequence that plays.
     KillTween,      ///< Tween `a`.
     CompleteTween,  ///< Tween `a`.

@@ -32,9 +32,9 @@ using support::lifetimes::Step;
 using support::lifetimes::Tally;
 using support::lifetimes::When;
 
-constexpr int LENGTH = 40;
-constexpr int SHORT_FORM_SEEDS = 300;
-constexpr int SHRUNK_AT_MOST = 3;
+constexpr int LENGTH = 50;
+constexpr int SHORT_FORM_SEEDS = 400;
+constexpr int SHRUNK_AT_MOST = 10;
 constexpr const char* STEPS = "SPILLWAY_LIFETIME_STEPS";
 constexpr std::string_view BROKEN = "[ BROKEN   ] ";
 constexpr std::string_view COUNTED = "[ COUNTED  ] ";
