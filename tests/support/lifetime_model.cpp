@@ -180,7 +180,7 @@ void LifetimeModel::Noted(const std::string& note) {
     ++(note.starts_with("R") ? _tally.got
        : endsWith("resumed") ? _tally.resumed
                              : _tally.cancelled);
-    if (!_due.empty() && (_expected.empty() || _expected.front().note != note)) ResumeDue();
+    if (!_due.empty() && (_expected.empty() || _expected.front().note != note)) ResumeDue(true);
     if (note.starts_with("T")) {
         const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
         if (task < _tasks.size() && _tasks[task].waiting &&
@@ -308,9 +308,14 @@ void LifetimeModel::TweenStarts(int tween) {
     }
 }
 
-void LifetimeModel::TweenNoted(int tween, const std::string& what) {
+void LifetimeModel::TweenNoted(int tween, const std::string& what, bool targetLives) {
     Tween& noted = _tweens.at(static_cast<std::size_t>(tween));
-    if (noted.killed) {
+    // A tween whose target is gone before it ends ends silently. One that completed while its
+    // target lived is a completion, whatever its `OnComplete` did to the target: its `OnKill`
+    // follows, with the target gone or not.
+    if (!targetLives && !(what == "killed" && noted.completed && !noted.killed)) {
+        Fail(fmt::format("W{} {}, though its target is gone", tween, what));
+    } else if (noted.killed) {
         Fail(fmt::format("W{} {} after it was killed", tween, what));
     } else if (what == "killed") {
         noted.killed = true;
@@ -349,14 +354,20 @@ void LifetimeModel::FrameBegins() {
     _due.insert(_due.end(), due.begin(), due.end());
 }
 
-void LifetimeModel::ResumeDue() {
-    for (const int task : std::exchange(_due, {})) {
-        if (_tasks[static_cast<std::size_t>(task)].waiting) Resume(task, true);
+void LifetimeModel::ResumeDue(bool one) {
+    // One at a time when a note comes: the code after the first one's wait may end the next
+    // one's component, or await it, before its turn.
+    while (!_due.empty()) {
+        const int task = _due.front();
+        _due.erase(_due.begin());
+        if (!_tasks[static_cast<std::size_t>(task)].waiting) continue;
+        Resume(task, true);
+        if (one) return;
     }
 }
 
 void LifetimeModel::FrameEnds() {
-    ResumeDue();
+    ResumeDue(false);
 }
 
 void LifetimeModel::Look(bool settled) {

@@ -58,8 +58,8 @@ public:
     void LoadStarts(int load);
     void Releases(int load);
     /// Before the frame's waits are due. Those of frames resume in the frame's turn of tasks, after
-    /// its starts and updates, which may start or end others: the model has them resume when the
-    /// first note comes that nothing else owed, or at the frame's end.
+    /// its starts and updates, which may start or end others: the model has them resume one at a
+    /// time, each as a note comes that nothing else owed, and the rest at the frame's end.
     void FrameBegins();
     void FrameEnds();
     /// Between any two calls: a routine stops as its object becomes inactive. Within a call
@@ -80,8 +80,10 @@ public:
     void Quitting(int component);
     /// A batch load of the component's handed it an asset.
     void Delivered(int component);
-    /// A callback of the tween ran: "completed", "killed", or "called" for a sequence's own.
-    void TweenNoted(int tween, const std::string& what);
+    /// A callback of the tween ran: "completed", "killed", or "called" for a sequence's own, with
+    /// its target there or not. It runs before the steps that wait for it, so the model knows
+    /// which callback they run in.
+    void TweenNoted(int tween, const std::string& what, bool targetLives);
     void EnableBegins(int component);
     void EnableEnds(int component);
     void Disabling(int component);
@@ -159,7 +161,8 @@ private:
     /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
     void Judge(int task, const std::string& note);
     void CheckNotNewcomer(int component, const char* call);
-    void ResumeDue();
+    /// Resumes the timers whose frames are over, the first that still waits or all of them.
+    void ResumeDue(bool one);
 
     IsActive _isActive;
     std::optional<std::string> _failure;

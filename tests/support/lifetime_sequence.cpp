@@ -152,10 +152,7 @@ public:
     /// A callback of tween `tween` ran, saying `what`.
     void TweenCalled(int tween, const char* what) {
         const Played& played = _tweens.at(static_cast<std::size_t>(tween));
-        if (!played.target) {
-            _model.Fail(fmt::format("W{} {}, though its target is gone", tween, what));
-        }
-        _model.TweenNoted(tween, what);
+        _model.TweenNoted(tween, what, static_cast<bool>(played.target));
         RunHooked(TweenHooksOf(tween), When::InTween, played.target);
     }
 

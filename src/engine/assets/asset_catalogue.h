@@ -12,6 +12,8 @@
 #include "engine/assets/loaded_scene.h"
 #include "engine/core/object.h"
 #include "engine/core/service.h"
+#include "engine/scene/component.h"
+#include "engine/tasks/cancellation.h"
 
 namespace engine {
 
@@ -46,12 +48,14 @@ public:
     template <class T>
     Task<> LoadAll(const Object& requester, const std::vector<std::string>& addresses,
                    const std::function<void(std::shared_ptr<T>)>& onLoaded) {
-        std::vector<Task<>> deliveries;
-        deliveries.reserve(addresses.size());
-        for (const std::string& address : addresses) {
-            deliveries.push_back(Deliver(requester.Id(), Load<T>(address), onLoaded));
-        }
-        return WhenAll(std::move(deliveries));
+        return Batch(requester.Id(), {}, addresses, onLoaded);
+    }
+    /// As above, for a component, whose deliveries end with its lifetime, as its member tasks'
+    /// waits do: none comes once its destruction has begun, nor to a batch that it started after.
+    template <class T>
+    Task<> LoadAll(Component& requester, const std::vector<std::string>& addresses,
+                   const std::function<void(std::shared_ptr<T>)>& onLoaded) {
+        return Batch(requester.Id(), requester.Lifetime(), addresses, onLoaded);
     }
 
     /// Builds a scene on the next frame. Its address is the name that the world knows it by.
@@ -60,10 +64,23 @@ public:
 
 private:
     template <class T>
-    static Task<> Deliver(Identity requester, Loading<T> loading,
+    Task<> Batch(Identity requester, const CancellationToken& lifetime,
+                 const std::vector<std::string>& addresses,
+                 const std::function<void(std::shared_ptr<T>)>& onLoaded) {
+        std::vector<Task<>> deliveries;
+        deliveries.reserve(addresses.size());
+        for (const std::string& address : addresses) {
+            deliveries.push_back(Deliver(requester, lifetime, Load<T>(address), onLoaded));
+        }
+        return WhenAll(std::move(deliveries));
+    }
+
+    /// `lifetime` is not a token of the wait: the load goes on, and only the delivery ends.
+    template <class T>
+    static Task<> Deliver(Identity requester, CancellationToken lifetime, Loading<T> loading,
                           std::function<void(std::shared_ptr<T>)> onLoaded) {
         std::shared_ptr<T> asset = co_await loading;
-        if (requester.IsAlive()) onLoaded(std::move(asset));
+        if (requester.IsAlive() && !lifetime.IsCancelled()) onLoaded(std::move(asset));
     }
 
     const CatalogueFile& _file;

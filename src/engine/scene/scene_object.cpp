@@ -49,7 +49,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     // no move.
     TellPlaced(FindAll<Component>(Inactive::Include));
     for (const Ref<Component>& component : Snapshot(_components)) {
-        if (component) component->Invoke(&Component::OnParentChanged);
+        if (component && !component->_ended) component->Invoke(&Component::OnParentChanged);
     }
     RefreshActivity();
 }
@@ -213,8 +213,10 @@ std::vector<Ref<Component>> SceneObject::Snapshot(
 }
 
 void SceneObject::TellPlaced(const std::vector<Ref<Component>>& components) {
+    // One whose end has come, a newcomer to a dying object included, hears nothing more, though
+    // its memory stays until the frame ends.
     for (const Ref<Component>& component : components) {
-        if (component) component->OnPlacementChanged();
+        if (component && !component->_ended) component->OnPlacementChanged();
     }
 }
 

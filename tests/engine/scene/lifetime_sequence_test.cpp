@@ -69,6 +69,41 @@ const LifetimeCase CASES[] = {
          {.when = When::OnDestroy, .by = 1, .op = Op::Raise},
          {.op = Op::DestroyNow},
      }},
+    // C1, added in C0's `OnDestroy`, is ended at once; C0's next step moves the dying object,
+    // and the placement walk must not reach C1.
+    {"AComponentAddedDuringTheDestructionHearsNoMove",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::Place},
+     }},
+    // C0's `OnDestroy` asks for a batch of what is in memory already, which would arrive at once:
+    // its lifetime has ended, so nothing is delivered.
+    {"ABatchStartedAfterItsRequestersEndDeliversNothing",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::LoadAll},
+         {.op = Op::Load},
+         {.op = Op::RunFrames},
+     }},
+    // The tween's `OnComplete` destroys its target at once: it completed, so `OnKill` follows.
+    {"ATweenWhoseCompletionDestroysItsTargetIsKilledAfter",
+     {
+         {.op = Op::StartTween},
+         {.when = When::InTween, .op = Op::DestroyNow},
+         {.op = Op::CompleteTween},
+     }},
+    // T0 and T1 are due in one frame; T0's code after its wait destroys C0, which cancels T1
+    // before its turn.
+    {"ATimerDueInTheSameFrameIsCancelledByTheOneBeforeIt",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .c = 3},
+         {.op = Op::RunFrames},
+         {.when = When::AfterWait, .op = Op::DestroyNow},
+         {.op = Op::StartTask, .c = 2},
+         {.op = Op::RunFrames, .a = 3},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
