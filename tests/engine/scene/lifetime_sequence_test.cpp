@@ -69,6 +69,50 @@ const LifetimeCase CASES[] = {
          {.when = When::OnDestroy, .by = 1, .op = Op::Raise},
          {.op = Op::DestroyNow},
      }},
+    // A move of O0 walks the components of O2 below it: C0's `OnPlacementChanged` adds C2 to O2,
+    // and the walk goes on to C0's sibling C1 as the list stood, not over the grown one.
+    {"AHookThatAddsToItsObjectDuringAPlacementWalk",
+     {
+         {.op = Op::AddComponent, .a = 2},
+         {.op = Op::AddComponent, .a = 2},
+         {.when = When::OnPlacementChanged, .op = Op::AddComponent, .a = -2},
+         {.op = Op::Place},
+     }},
+    // A sequence's callback appends another to that same sequence while it plays.
+    {"ASequenceThatGrowsFromItsOwnCallback",
+     {
+         {.op = Op::StartTween, .b = 1, .d = 1},
+         {.when = When::InTween, .op = Op::GrowTween},
+         {.op = Op::RunFrames},
+     }},
+    // C0 asks for a batch and is destroyed before it arrives: nothing is delivered to it.
+    {"ABatchDeliversNothingToARequesterDestroyedBeforeItArrives",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::LoadAll},
+         {.op = Op::DestroyNow},
+         {.op = Op::RunFrames},
+     }},
+    // The tween's `OnComplete` destroys its target at once, as it ends in a frame: it completed.
+    {"ATweenWhoseCompletionDestroysItsTargetAsItEnds",
+     {
+         {.when = When::InTween, .op = Op::DestroyNow},
+         {.op = Op::StartTween},
+         {.op = Op::RunFrames},
+     }},
+    // T0 and T1 await L0; T0's code after its wait releases it, so T1 is cancelled.
+    {"AReleaseByTheFirstWaiterCancelsTheNext",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .by = 3, .op = Op::ReleaseLoad},
+         {.op = Op::StartTask, .a = 3, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::RunFrames},
+     }},
     // C1, added in C0's `OnDestroy`, is ended at once; C0's next step moves the dying object,
     // and the placement walk must not reach C1.
     {"AComponentAddedDuringTheDestructionHearsNoMove",
