@@ -180,14 +180,19 @@ void LifetimeModel::Noted(const std::string& note) {
     ++(note.starts_with("R") ? _tally.got
        : endsWith("resumed") ? _tally.resumed
                              : _tally.cancelled);
-    if (!_due.empty() && (_expected.empty() || _expected.front().note != note)) ResumeDue(true);
+    // A task that waits for a tween or a load, and whose component has not ended, goes on as
+    // they come to: the engine's word is taken for when, and the note judged.
     if (note.starts_with("T")) {
         const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
         if (task < _tasks.size() && _tasks[task].waiting &&
-            (_tasks[task].tween >= 0 || _tasks[task].load >= 0)) {
+            (_tasks[task].tween >= 0 || _tasks[task].load >= 0) &&
+            !IsEnding(static_cast<int>(task))) {
             Judge(static_cast<int>(task), note);
             return;
         }
+    }
+    while (!_due.empty() && (_expected.empty() || _expected.front().note != note)) {
+        if (ResumeDue(true)) break;
     }
     while (!_expected.empty() && _expected.front().optional && _expected.front().note != note) {
         _expected.pop_front();
@@ -334,11 +339,16 @@ void LifetimeModel::LoadStarts(int load) {
 
 void LifetimeModel::Releases(int load) {
     _released.at(static_cast<std::size_t>(load)) = true;
-    // Those who still wait for it are cancelled, in the order in which they began to wait.
+    // Those who still wait for it are cancelled, in the order in which they began to wait: at
+    // once if it has not arrived, or, if it has and the one that released it is a waiter that it
+    // resumed, each at its turn to resume, after that one and all that its end resumes.
+    std::vector<Due> ending;
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
-        if (_tasks[task].load == load && _tasks[task].waiting)
-            Resume(static_cast<int>(task), false);
+        if (_tasks[task].load == load && _tasks[task].waiting) {
+            ending.push_back({static_cast<int>(task), false});
+        }
     }
+    _due.insert(_due.begin(), ending.begin(), ending.end());
 }
 
 void LifetimeModel::FrameBegins() {
@@ -351,19 +361,33 @@ void LifetimeModel::FrameBegins() {
         const Task& timer = _tasks[static_cast<std::size_t>(task)];
         return !timer.waiting || timer.framesLeft <= 0;
     });
-    _due.insert(_due.end(), due.begin(), due.end());
+    for (const int task : due) {
+        _due.push_back({task, true});
+    }
 }
 
-void LifetimeModel::ResumeDue(bool one) {
+bool LifetimeModel::IsEnding(int task) const {
+    return std::any_of(_due.begin(), _due.end(),
+                       [task](const Due& each) { return each.task == task && !each.succeeded; });
+}
+
+bool LifetimeModel::ResumeDue(bool one) {
     // One at a time when a note comes: the code after the first one's wait may end the next
-    // one's component, or await it, before its turn.
+    // one's component, release what it awaits, or await it, before its turn.
+    bool resumed = false;
     while (!_due.empty()) {
-        const int task = _due.front();
+        const Due due = _due.front();
         _due.erase(_due.begin());
-        if (!_tasks[static_cast<std::size_t>(task)].waiting) continue;
-        Resume(task, true);
-        if (one) return;
+        if (!_tasks[static_cast<std::size_t>(due.task)].waiting) continue;
+        Resume(due.task, due.succeeded);
+        resumed = true;
+        if (one) break;
     }
+    return resumed;
+}
+
+void LifetimeModel::StepEnds() {
+    ResumeDue(false);
 }
 
 void LifetimeModel::FrameEnds() {
@@ -396,6 +420,7 @@ void LifetimeModel::StopRoutinesOf(int component) {
 }
 
 void LifetimeModel::Finish() {
+    ResumeDue(false);
     std::erase_if(_expected, [](const Expected& each) { return each.optional; });
     if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front().note));
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
@@ -502,9 +527,14 @@ void LifetimeModel::LifetimeEnds(int component) {
             End(static_cast<int>(each));
         }
     }
-    for (const int task : std::vector<int>(ended.tasks)) {
-        if (_tasks[static_cast<std::size_t>(task)].waiting) Resume(task, false);
+    // One at a time, as their notes come, since the code after one wait may end the next before
+    // its turn; before what was due already, since they end inside the call that ends the
+    // component.
+    std::vector<Due> ending;
+    for (const int task : ended.tasks) {
+        if (_tasks[static_cast<std::size_t>(task)].waiting) ending.push_back({task, false});
     }
+    _due.insert(_due.begin(), ending.begin(), ending.end());
 }
 
 void LifetimeModel::Destroying(int component) {

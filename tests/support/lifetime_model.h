@@ -66,6 +66,8 @@ public:
     /// (`settled` false) a switch may yet be undone before the component's turn in it comes, and
     /// then it never reaches the component: the routine may go on or not.
     void Look(bool settled);
+    /// A step of the sequence's own has returned: what its calls ended has ended.
+    void StepEnds();
     /// After the last step, and once the engine has quit: nothing that was due is still owed.
     void Finish();
 
@@ -161,8 +163,11 @@ private:
     /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
     void Judge(int task, const std::string& note);
     void CheckNotNewcomer(int component, const char* call);
-    /// Resumes the timers whose frames are over, the first that still waits or all of them.
-    void ResumeDue(bool one);
+    /// Resumes the waits that are due, the first that still waits or all of them. Gives whether
+    /// one was.
+    bool ResumeDue(bool one);
+    /// Whether the task's component has ended and its wait's `Cancelled` is still to come.
+    bool IsEnding(int task) const;
 
     IsActive _isActive;
     std::optional<std::string> _failure;
@@ -174,7 +179,13 @@ private:
     std::vector<Routine> _routines;
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
     std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
-    std::vector<int> _due;     ///< Those of `_timers` whose frames are over, not yet resumed.
+    struct Due {
+        int task;
+        bool succeeded;
+    };
+    /// Waits that end now, in order, not yet resumed: those of `_timers` whose frames are over,
+    /// and, before them, those of a component whose lifetime ended.
+    std::vector<Due> _due;
     std::vector<Tween> _tweens;
     std::vector<bool> _released;  ///< By load.
     struct Expected {

@@ -113,6 +113,7 @@ public:
         for (const Step& step : steps) {
             if (step.when == When::Now) {
                 Do(step);
+                _model.StepEnds();
             } else if (step.by >= 0) {
                 // A number past the last component's, or tween's, waits for the one that it will
                 // be.

@@ -224,6 +224,19 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
 
     std::vector<Step> steps;
     for (int i = 0; i < length; ++i) {
+        // Now and then, two waiters on one load that is still to come, the first of which lets it
+        // go in its code after the wait: those who wait still must be cancelled. Drawn step by
+        // step, it comes too rarely. Components 0 to 2 are there from the start, and -1 names
+        // the newest load.
+        if (i >= 3 && i + 4 <= length && below(100) < 2) {
+            const int first = below(3);
+            steps.push_back({.op = Op::Load, .a = below(4)});
+            steps.push_back({.when = When::AfterWait, .by = first, .op = Op::ReleaseLoad, .a = -1});
+            steps.push_back({.op = Op::StartTask, .a = first, .b = 4, .c = -1});
+            steps.push_back({.op = Op::StartTask, .a = below(3), .b = 4, .c = -1});
+            i += 3;
+            continue;
+        }
         Step step;
         // Components first, so that most steps have someone to act on.
         step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));

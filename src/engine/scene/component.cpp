@@ -78,11 +78,12 @@ void Component::Invoke(void (Component::*call)()) {
 
 void Component::End() {
     if (std::exchange(_ended, true)) return;
-    if (_lifetime) _lifetime->Cancel();
     // Before `OnDestroy`, as on disable, so that no handler of its own hears what its
-    // destruction, or a later one's, does.
+    // destruction, or a later one's, does: the code that its member tasks run as their waits
+    // end included, so before the lifetime too.
     _untilDisabled.End();
     _untilDestroyed.End();
+    if (_lifetime) _lifetime->Cancel();
     if (_created) Invoke(&Component::OnDestroy);
 }
 

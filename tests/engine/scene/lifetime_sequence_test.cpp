@@ -113,6 +113,15 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 4},
          {.op = Op::RunFrames},
      }},
+    // T0's wait ends with C0 at the quit, and the code after it raises E0: C0's destruction has
+    // begun, so its own handler does not hear it.
+    {"AHandlerIsNotHeardByTheCodeAfterItsOwnersLastWait",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::AfterWait, .op = Op::Raise},
+         {.op = Op::StartTask},
+         {.op = Op::Listen},
+     }},
     // C1, added in C0's `OnDestroy`, is ended at once; C0's next step moves the dying object,
     // and the placement walk must not reach C1.
     {"AComponentAddedDuringTheDestructionHearsNoMove",
