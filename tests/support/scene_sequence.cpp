@@ -232,7 +232,8 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     // Calls that change what stands where in the order, and the starting scene, whose squares
-    // overlap, come most often.
+    // overlap, come most often. A finger's steps come often enough as they are, since each that
+    // finds the finger the wrong way up brings a press or a lift with it.
     std::vector<double> weights(NAMES.size(), 1);
     for (const auto& [call, weight] : {std::pair{Call::SetSortingOrder, 4},
                                        {Call::Recolour, 3},
@@ -240,9 +241,6 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                                        {Call::SetParent, 3},
                                        {Call::SetActive, 3},
                                        {Call::SetEnabled, 2},
-                                       {Call::Press, 2},
-                                       {Call::Drag, 2},
-                                       {Call::Lift, 2},
                                        {Call::Destroy, 2}}) {
         weights[static_cast<std::size_t>(call)] = weight;
     }
@@ -262,6 +260,9 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
     const auto wanted = [&](Call call) -> std::uint64_t {
         const std::uint64_t controls = bit(Call::AddButton) | bit(Call::AddToggle) |
                                        bit(Call::AddTextField) | bit(Call::Instantiate);
+        // What has a rectangle of its own in a canvas, most of the time.
+        const std::uint64_t shown = controls | bit(Call::AddImage) | bit(Call::AddLabel) |
+                                    bit(Call::AddSlider) | bit(Call::AddTrigger);
         switch (call) {
             case Call::SetInteractable:
             case Call::SetLook: return controls;
@@ -281,6 +282,12 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::Stack:
             case Call::Unstack: return bit(Call::AddCamera);
             case Call::SetCanvasCamera: return bit(Call::AddCanvas);
+            case Call::Resize:
+            case Call::SetAnchors:
+            case Call::Place:
+            case Call::Stretch:
+            case Call::SetAnchoredPosition: return shown;
+            case Call::SetCatches: return shown | bit(Call::AddCanvas);
             case Call::SetSprite:
             case Call::SetSolid:
             case Call::SetBorderScale: return bit(Call::AddSprite) | bit(Call::AddImage);
@@ -299,22 +306,104 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             default: return 0;
         }
     };
+    // Whose child each object was made, so that a destroyed one takes its part of the tree with
+    // it; -1 for the root. A move under another is followed too.
+    std::vector<int> parents(STARTING_COUNT, ROOT);
+    parents[ROOT] = -1;
+    parents[BANNER] = parents[PANEL] = OVERLAY;
+    parents[BADGE] = PANEL;
+    parents[TILE] = BEHIND;
     const auto anObject = [&] {
         return below(2) == 0 ? below(STARTING_COUNT) : below(static_cast<int>(kinds.size()));
     };
-    const auto oneOf = [&](std::uint64_t kind) {
-        std::vector<int> fitting;
+    const auto fitting = [&](std::uint64_t kind) {
+        std::vector<int> all;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
-            if ((kinds[i] & kind) != 0) fitting.push_back(static_cast<int>(i));
+            if ((kinds[i] & kind) != 0) all.push_back(static_cast<int>(i));
         }
-        if (fitting.empty() || below(4) == 0) return anObject();
-        return fitting[static_cast<std::size_t>(below(static_cast<int>(fitting.size())))];
+        return all;
     };
+    const auto pick = [&](const std::vector<int>& all) {
+        return all[static_cast<std::size_t>(below(static_cast<int>(all.size())))];
+    };
+    const auto oneOf = [&](std::uint64_t kind) {
+        const std::vector<int> all = fitting(kind);
+        return all.empty() || below(6) == 0 ? anObject() : pick(all);
+    };
+    // The call that makes an object of the kind that a call wants: what is drawn before it when
+    // none is there, or now and then a fresh one beside those there are.
+    const auto maker = [&](Call call) {
+        switch (call) {
+            case Call::SetInteractable:
+            case Call::SetLook:
+                return std::array{Call::AddButton, Call::AddToggle,
+                                  Call::AddTextField}[static_cast<std::size_t>(below(3))];
+            case Call::Press:
+            case Call::Drag:
+                return std::array{Call::AddButton, Call::AddToggle, Call::AddTextField,
+                                  Call::AddTrigger}[static_cast<std::size_t>(below(4))];
+            case Call::SetText:
+            case Call::SetFormat: return Call::AddLabel;
+            case Call::SetSprite:
+            case Call::SetSolid:
+            case Call::SetBorderScale: return below(2) == 0 ? Call::AddSprite : Call::AddImage;
+            case Call::SetPivot: return Call::AddSprite;
+            case Call::SetKeepsAspect:
+            case Call::SetTopColor: return Call::AddImage;
+            default: break;
+        }
+        const std::uint64_t kind = wanted(call);
+        for (int each = 0; each < 64; ++each) {
+            if (kind == (std::uint64_t{1} << each)) return static_cast<Call>(each);
+        }
+        return Call::Frame;
+    };
+    // Where a maker puts what it makes: the interface under a canvas, the world anywhere.
+    const auto hostFor = [&](Call made) -> int {
+        const bool isInterface =
+            made != Call::AddSprite && made != Call::AddParticles && made != Call::AddCamera;
+        if (!isInterface || below(4) == 0) return anObject();
+        constexpr std::array SHOWN{OVERLAY, BANNER, PANEL, BADGE, BEHIND, TILE};
+        return SHOWN[static_cast<std::size_t>(below(static_cast<int>(SHOWN.size())))];
+    };
+    const auto isUnder = [&](int object, int above) {
+        for (int each = object; each >= 0; each = parents[static_cast<std::size_t>(each)]) {
+            if (each == above) return true;
+        }
+        return false;
+    };
+    // Which fingers are down, as the steps leave them.
+    std::array<bool, 2> down{};
     SceneSteps steps;
     while (static_cast<int>(steps.size()) < length) {
-        const auto call = static_cast<Call>(calls(random));
+        auto call = static_cast<Call>(calls(random));
+        std::optional<int> aim;
+        if (const std::uint64_t kind = wanted(call)) {
+            if (const Call made = maker(call);
+                made != Call::Frame && (fitting(kind).empty() || below(5) == 0)) {
+                // The made object is the next number, and the call waits a step for it. A group
+                // goes on what is there, so that it has something to fade or shield.
+                const bool onHost = made == Call::AddGroup;
+                steps.push_back({.call = made,
+                                 .object = hostFor(made),
+                                 .other = onHost,
+                                 .x = between(-3, 6),
+                                 .y = between(-3, 6)});
+                if (onHost) {
+                    aim = steps.back().object;
+                    kinds[static_cast<std::size_t>(*aim)] |= bit(made);
+                } else {
+                    aim = static_cast<int>(kinds.size());
+                    kinds.push_back(bit(made));
+                    parents.push_back(steps.back().object);
+                }
+                if (static_cast<int>(steps.size()) >= length) return steps;
+            }
+        }
         SceneStep step{.call = call,
-                       .object = wanted(call) ? oneOf(wanted(call)) : anObject(),
+                       .object = aim            ? *aim
+                                 : wanted(call) ? oneOf(wanted(call))
+                                                : anObject(),
                        .other = anObject(),
                        .x = between(-3, 6),
                        .y = between(-3, 6)};
@@ -340,23 +429,59 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                 step.other = below(3) == 0;
                 if (step.other == 0) {
                     kinds.push_back(bit(call));
+                    parents.push_back(step.object);
                 } else if (static_cast<std::size_t>(step.object) < kinds.size()) {
                     kinds[static_cast<std::size_t>(step.object)] |= bit(call);
                 }
                 break;
-            case Call::Instantiate: kinds.push_back(bit(call)); break;
+            case Call::Instantiate:
+                kinds.push_back(bit(call));
+                parents.push_back(step.object);
+                break;
+            case Call::SetParent:
+                if (static_cast<std::size_t>(step.object) < kinds.size() && step.object != ROOT &&
+                    !isUnder(step.other, step.object)) {
+                    parents[static_cast<std::size_t>(step.object)] = step.other;
+                }
+                break;
+            case Call::Destroy:
+                // What goes with it is no longer aimed at.
+                for (std::size_t i = 0; i < kinds.size() && step.object != ROOT; ++i) {
+                    if (isUnder(static_cast<int>(i), step.object)) kinds[i] = 0;
+                }
+                break;
             case Call::SetEnabled: step.other = below(4); break;
             case Call::Stack:
-            case Call::CopyView: step.other = oneOf(bit(Call::AddCamera)); break;
+            case Call::CopyView: {
+                // Another camera than its own.
+                std::vector<int> others = fitting(bit(Call::AddCamera));
+                std::erase(others, step.object);
+                step.other = others.empty() ? anObject() : pick(others);
+                break;
+            }
             case Call::SetCanvasCamera: step.other = oneOf(bit(Call::AddCamera)); break;
             case Call::SetFill: step.other = oneOf(bit(Call::AddImage)); break;
             case Call::Press:
             case Call::Drag:
-            case Call::Lift:
+            case Call::Lift: {
                 // Most presses aim at a target; the second finger comes now and then.
                 if (call == Call::Lift || below(4) == 0) step.object = 0;
                 step.other = below(4) == 0;
+                // A finger that is down is lifted before it presses again, and one that is up is
+                // pressed before it moves or lifts, so that each such step takes effect.
+                const auto finger = static_cast<std::size_t>(step.other);
+                if (down[finger] != (call != Call::Press)) {
+                    const Call first = down[finger] ? Call::Lift : Call::Press;
+                    steps.push_back({.call = first,
+                                     .object = first == Call::Press ? oneOf(wanted(first)) : 0,
+                                     .other = step.other,
+                                     .x = between(-3, 6),
+                                     .y = between(-3, 6)});
+                    if (static_cast<int>(steps.size()) >= length) return steps;
+                }
+                down[finger] = call != Call::Lift;
                 break;
+            }
             default: break;
         }
         steps.push_back(step);
@@ -592,7 +717,7 @@ bool SceneSequence::Apply(const SceneStep& step) {
     const auto host = [&]() -> SceneObject* {
         if (!object) {
             // The number that the object would have had is taken all the same.
-            _objects.emplace_back();
+            if (step.other == 0) _objects.emplace_back();
             return nullptr;
         }
         if (step.other != 0) return object;
