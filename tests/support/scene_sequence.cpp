@@ -507,8 +507,7 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     _oracle.Watch();
     _failure.reset();
     _frames = 0;
-    _fingers = {};
-    _clicked.clear();
+    _fingers.Reset();
     engine::Display::Get().AfterDrawing([this] {
         ++_frames;
         if (_failure) return;
@@ -521,15 +520,11 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     for (std::size_t i = 0; i < steps.size() && !_failure; ++i) {
         const bool took = Apply(steps[i]);
         if (took && tally) ++tally->tookEffect[static_cast<std::size_t>(steps[i].call)];
-        DropPresses();
+        _fingers.DropPresses();
         if (_failure) _failure = fmt::format("step {}, {}", i + 1, *_failure);
     }
     EndFrame();
-    for (std::size_t finger = 0; finger < _fingers.size(); ++finger) {
-        if (!std::exchange(_fingers[finger].isDown, false)) continue;
-        engine::Input::Get().Cancel(static_cast<int>(finger));
-        _fingers[finger].report = engine::TouchPhase::Cancelled;
-    }
+    _fingers.CancelAll();
     EndFrame();
     const Lines errors = TakeErrors();
     TakeWarnings();
@@ -594,83 +589,10 @@ SceneObject& SceneSequence::Adopt(SceneObject& object) {
     return object;
 }
 
-void SceneSequence::Listen(engine::PointerTarget& target) {
-    const engine::PointerTarget* heard = &target;
-    const auto record = [this, heard] {
-        if (_inFrame) _clicked.push_back(heard);
-    };
-    if (auto* button = dynamic_cast<engine::Button*>(&target)) button->onClick.Add(button, record);
-    if (auto* toggle = dynamic_cast<engine::Toggle*>(&target)) {
-        toggle->onValueChanged.Add(toggle, [record](bool /*on*/) { record(); });
-    }
-    if (auto* trigger = dynamic_cast<engine::PointerTrigger*>(&target)) {
-        trigger->onUp.Add(trigger, record);
-    }
-}
-
-void SceneSequence::DropPresses() {
-    // A target drops a press when it is switched off, and a control when it stops being
-    // interactable, even if that is undone before the next frame.
-    for (Finger& finger : _fingers) {
-        std::erase_if(finger.holding, [](const engine::Ref<engine::PointerTarget>& target) {
-            const auto* control = dynamic_cast<const engine::Control*>(target.Get());
-            return !target || !target->IsActiveAndEnabled() ||
-                   (control && !control->IsInteractable());
-        });
-    }
-}
-
 void SceneSequence::EndFrame() {
-    // The fingers' news is handed out early in the frame, before what was destroyed at the end of
-    // the last goes, so the rule is asked as the scene stands now; what the frame destroys is left
-    // out. A target that a press goes to takes it only if it accepts presses and no other finger
-    // holds it; it shows as pressed while the finger is on it, and a control is clicked by a lift
-    // on it, a trigger let go by any end of the touch.
-    using engine::PointerTarget;
-    using engine::Ref;
-    std::vector<Ref<PointerTarget>> pressing;
-    std::vector<const PointerTarget*> clicks;
-    for (Finger& finger : _fingers) {
-        const std::optional<engine::TouchPhase> report = std::exchange(finger.report, std::nullopt);
-        if (!finger.isDown && !report) continue;
-        const std::vector<Ref<PointerTarget>> under = PointerOracle::Targets(finger.at);
-        const auto isUnder = [&under](const Ref<PointerTarget>& target) {
-            return std::ranges::find(under, target) != under.end();
-        };
-        if (report == engine::TouchPhase::Began) {
-            for (const Ref<PointerTarget>& target : under) {
-                const auto* control = dynamic_cast<const engine::Control*>(target.Get());
-                const bool held = std::ranges::any_of(_fingers, [&target](const Finger& each) {
-                    return std::ranges::find(each.holding, target) != each.holding.end();
-                });
-                if (!held && (!control || control->IsInteractable())) {
-                    finger.holding.push_back(target);
-                }
-            }
-        }
-        if (report == engine::TouchPhase::Ended || report == engine::TouchPhase::Cancelled) {
-            for (const Ref<PointerTarget>& target : finger.holding) {
-                const bool lets = dynamic_cast<const engine::PointerTrigger*>(target.Get());
-                const bool clicks_ = dynamic_cast<const engine::Button*>(target.Get()) ||
-                                     dynamic_cast<const engine::Toggle*>(target.Get());
-                if (lets || (clicks_ && report == engine::TouchPhase::Ended && isUnder(target))) {
-                    clicks.push_back(target.Get());
-                }
-            }
-            finger.holding.clear();
-        }
-        for (const Ref<PointerTarget>& target : finger.holding) {
-            if (isUnder(target)) pressing.push_back(target);
-        }
-    }
-    _clicked.clear();
-    _inFrame = true;
+    _fingers.BeforeFrame();
     RunFrames();
-    _inFrame = false;
-    for (Finger& finger : _fingers) {
-        std::erase_if(finger.holding, [](const Ref<PointerTarget>& each) { return !each; });
-    }
-    std::erase_if(pressing, [](const Ref<PointerTarget>& each) { return !each; });
+    const std::optional<std::string> pressed = _fingers.AfterFrame();
     if (_failure) return;
     const auto wrong = [&](std::string what) {
         _failure = fmt::format("frame {}: {}", _frames, what);
@@ -685,27 +607,7 @@ void SceneSequence::EndFrame() {
             }
         }
     }
-    std::vector<const PointerTarget*> pressed;
-    for (const Ref<PointerTarget>& target :
-         Scene().FindAll<PointerTarget>(engine::Inactive::Include)) {
-        if (target->IsPressed()) pressed.push_back(target.Get());
-    }
-    std::vector<const PointerTarget*> expected;
-    for (const Ref<PointerTarget>& target : pressing) {
-        expected.push_back(target.Get());
-    }
-    std::ranges::sort(pressed);
-    std::ranges::sort(expected);
-    if (pressed != expected) {
-        return wrong(fmt::format("{} targets are pressed where the rule presses {}", pressed.size(),
-                                 expected.size()));
-    }
-    std::ranges::sort(clicks);
-    std::ranges::sort(_clicked);
-    if (clicks != _clicked) {
-        wrong(fmt::format("{} targets were clicked where the rule clicks {}", _clicked.size(),
-                          clicks.size()));
-    }
+    if (pressed) wrong(*pressed);
 }
 
 bool SceneSequence::Apply(const SceneStep& step) {
@@ -783,7 +685,7 @@ bool SceneSequence::Apply(const SceneStep& step) {
         case Call::AddButton:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTarget>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
-                Listen(at->Add<engine::Button>());
+                _fingers.Listen(at->Add<engine::Button>());
                 return true;
             }
             return false;
@@ -792,7 +694,7 @@ bool SceneSequence::Apply(const SceneStep& step) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
                 auto& toggle = at->Add<engine::Toggle>();
                 toggle.SetOnSilently(step.y > 0);
-                Listen(toggle);
+                _fingers.Listen(toggle);
                 return true;
             }
             return false;
@@ -829,7 +731,7 @@ bool SceneSequence::Apply(const SceneStep& step) {
                 Adopt(Card().Instantiate(*object, {step.x * 20.0f, step.y * 20.0f, 0}));
             for (const engine::Ref<engine::Button>& button :
                  copy.FindAll<engine::Button>(engine::Inactive::Include)) {
-                Listen(*button);
+                _fingers.Listen(*button);
             }
             return true;
         }
@@ -849,7 +751,7 @@ bool SceneSequence::Apply(const SceneStep& step) {
         case Call::AddTrigger:
             if (SceneObject* at = host(); at && !at->Get<engine::PointerTrigger>()) {
                 if (!at->Get<engine::Graphic>()) Paint(at->Add<engine::Image>(), Palette(step.x));
-                Listen(at->Add<engine::PointerTrigger>());
+                _fingers.Listen(at->Add<engine::PointerTrigger>());
                 return true;
             }
             return false;
@@ -875,10 +777,9 @@ bool SceneSequence::Apply(const SceneStep& step) {
         case Call::Drag:
         case Call::Lift: {
             const int number = step.other & 1;
-            Finger& finger = _fingers[static_cast<std::size_t>(number)];
             // A finger comes down only while it is up, and moves and lifts only while it is down;
             // each runs the frame that reads it.
-            if (finger.isDown != (step.call != Call::Press)) return false;
+            if (_fingers.IsDown(number) != (step.call != Call::Press)) return false;
             const auto* area = object && object != &Scene() && inCanvas(*object)
                                    ? object->Get<engine::AnchoredRect>()
                                    : nullptr;
@@ -886,16 +787,11 @@ bool SceneSequence::Apply(const SceneStep& step) {
                                     : Vec2{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
                                            (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
             if (step.call == Call::Press) {
-                engine::Input::Get().Press(number, point);
-                finger = {.isDown = true, .at = point, .report = engine::TouchPhase::Began};
+                _fingers.Press(number, point);
             } else if (step.call == Call::Drag) {
-                engine::Input::Get().Move(number, point);
-                finger.at = point;
-                finger.report = engine::TouchPhase::Moved;
+                _fingers.Move(number, point);
             } else {
-                engine::Input::Get().Lift(number);
-                finger.isDown = false;
-                finger.report = engine::TouchPhase::Ended;
+                _fingers.Lift(number);
             }
             EndFrame();
             return true;

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_target.h"
 #include "platform/video/window.h"
+#include "support/finger_model.h"
 #include "support/interface_fixture.h"
 #include "support/picture_oracle.h"
 
@@ -188,28 +189,12 @@ private:
     void EndFrame();
     engine::SceneObject* At(int number) const;
     engine::SceneObject& Adopt(engine::SceneObject& object);
-    /// Records the clicks of the target while a frame runs.
-    void Listen(engine::PointerTarget& target);
-    /// Lets go of the presses that the targets drop as the scene stands.
-    void DropPresses();
-
     std::unique_ptr<platform::Window> _window;
     PictureOracle _oracle;
     std::vector<engine::Ref<engine::SceneObject>> _objects;
     std::optional<std::string> _failure;
     int _frames = 0;
-    /// A finger as the trial has moved it, and the targets that took its press by the rule.
-    struct Finger {
-        bool isDown = false;
-        engine::Vec2 at{};
-        /// What the next frame reads of it, if anything.
-        std::optional<engine::TouchPhase> report;
-        std::vector<engine::Ref<engine::PointerTarget>> holding;
-    };
-    std::array<Finger, 2> _fingers;
-    /// The clicks, and a trigger's ups, heard during the frame.
-    std::vector<const engine::PointerTarget*> _clicked;
-    bool _inFrame = false;
+    FingerModel _fingers;
 };
 
 }  // namespace support

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointers.h"
+#include "support/finger_model.h"
 #include "support/interface_fixture.h"
 #include "support/pointer_oracle.h"
 #include "support/sequence_trial.h"
@@ -50,8 +51,13 @@ struct TouchStep {
         SetDepthInWorld,   ///< `object`'s z: `x`.
         SetAlpha,          ///< Of its group: `x` halves.
         Destroy,
-        /// Finger 0 down at `x` steps of a button's width from the middle, and up a frame later.
-        Tap,
+        SetInteractable,  ///< Of its button: `x`.
+        Shift,            ///< Its rectangle to `x` steps of a button's width from the middle.
+        /// Finger `other` down at the centre of `object`'s rectangle, or if it has none at `x`
+        /// steps of a button's width from the middle. It stays down until it is lifted.
+        Press,
+        Drag,
+        Lift,
     };
 
     Call call = Call::AddCanvas;
@@ -83,8 +89,12 @@ constexpr std::array NAMES{"AddCamera",
                            "SetDepthInWorld",
                            "SetAlpha",
                            "Destroy",
-                           "Tap"};
-constexpr std::size_t CALLS = static_cast<std::size_t>(Call::Tap) + 1;
+                           "SetInteractable",
+                           "Shift",
+                           "Press",
+                           "Drag",
+                           "Lift"};
+constexpr std::size_t CALLS = static_cast<std::size_t>(Call::Lift) + 1;
 static_assert(NAMES.size() == CALLS);
 
 /// How often each call was drawn, and how often it took effect, over the sequences drawn.
@@ -142,12 +152,15 @@ TouchSteps DrawTouchSteps(std::mt19937_64& random, int length) {
         return fitting[static_cast<std::size_t>(between(0, static_cast<int>(fitting.size()) - 1))];
     };
     const auto any = [&] { return between(0, static_cast<int>(kinds.size()) - 1); };
+    // Which fingers are down, as the steps leave them, and what each was aimed at.
+    std::array<bool, 2> down{};
+    std::array<int, 2> aimedAt{};
     TouchSteps steps;
-    for (int i = 0; i < length; ++i) {
+    while (static_cast<int>(steps.size()) < length) {
         // The first steps build, so that the rest has something to change.
-        const auto call =
-            static_cast<Call>(i < length / 3 ? between(0, static_cast<int>(Call::AddGroup))
-                                             : between(0, static_cast<int>(Call::Tap)));
+        const auto call = static_cast<Call>(static_cast<int>(steps.size()) < length / 3
+                                                ? between(0, static_cast<int>(Call::AddGroup))
+                                                : between(0, static_cast<int>(Call::Lift)));
         TouchStep step{.call = call, .object = any(), .other = any(), .x = between(-REACH, REACH)};
         switch (call) {
             case Call::AddCamera: step.other = between(0, 1); break;
@@ -167,17 +180,47 @@ TouchSteps DrawTouchSteps(std::mt19937_64& random, int length) {
                 step.object = some(Call::AddCamera);
                 step.other = some(Call::AddCamera);
                 break;
+            case Call::SetInteractable:
+            case Call::Shift: step.object = some(Call::AddButton); break;
+            case Call::Press:
+            case Call::Drag:
+            case Call::Lift: {
+                // Most presses aim at a button, now and then the one that the other finger holds;
+                // a finger the wrong way up for the step is lifted or pressed first, so that each
+                // takes effect.
+                step.other = between(0, 3) == 0;
+                const auto finger = static_cast<std::size_t>(step.other);
+                const auto other = static_cast<std::size_t>(1 - step.other);
+                const auto aim = [&] {
+                    return down[other] && between(0, 1) == 0 ? aimedAt[other]
+                                                             : some(Call::AddButton);
+                };
+                step.object = call == Call::Lift ? 0 : aim();
+                if (down[finger] != (call != Call::Press)) {
+                    const Call first = down[finger] ? Call::Lift : Call::Press;
+                    steps.push_back({.call = first,
+                                     .object = first == Call::Press ? aim() : 0,
+                                     .other = step.other,
+                                     .x = between(-REACH, REACH)});
+                    if (first == Call::Press) aimedAt[finger] = steps.back().object;
+                }
+                down[finger] = call != Call::Lift;
+                if (call == Call::Press) aimedAt[finger] = step.object;
+                break;
+            }
             default: break;
         }
         if (call < Call::AddGroup) kinds.push_back(call);
         steps.push_back(step);
     }
+    steps.resize(static_cast<std::size_t>(length));
     return steps;
 }
 
 /// Plays steps on a fresh scene, and holds the pointer to its oracle after every frame: at each
-/// point of the middle row, and for each tap's press and lift. The picture is held to a whole
-/// draw too, since a group reaches the canvases nested below it there as well.
+/// point of the middle row, and what is pressed and clicked to the rule as the fingers have moved.
+/// The picture is held to a whole draw too, since a group reaches the canvases nested below it
+/// there as well.
 class TouchSequence : public support::InterfaceFixture {
 protected:
     std::optional<std::string> Play(const TouchSteps& steps) {
@@ -185,10 +228,16 @@ protected:
         _objects = {Scene().AddChild("Root")};
         _failure.reset();
         _frames = 0;
+        _fingers.Reset();
         for (const TouchStep& step : steps) {
             if (Apply(step) && tally) ++tally->tookEffect[static_cast<std::size_t>(step.call)];
+            _fingers.DropPresses();
             if (!_failure) EndFrame();
             if (_failure) break;
+        }
+        if (!_failure) {
+            _fingers.CancelAll();
+            EndFrame();
         }
         return _failure;
     }
@@ -210,6 +259,9 @@ private:
     /// Whether the step took effect.
     bool Apply(const TouchStep& step) {
         SceneObject* object = At(step.object);
+        if (step.call == Call::Press || step.call == Call::Drag || step.call == Call::Lift) {
+            return Touch(step, object);
+        }
         if (!object) return false;
         Canvas* canvas = object->Get<Canvas>();
         Camera* camera = object->Get<Camera>();
@@ -239,7 +291,7 @@ private:
             case Call::AddButton: {
                 SceneObject& added = made();
                 place(added);
-                added.Add<Button>();
+                _fingers.Listen(added.Add<Button>());
                 return true;
             }
             case Call::AddCover: {
@@ -318,38 +370,47 @@ private:
                 if (step.object == 0) return false;
                 object->DestroyNow();
                 return true;
-            case Call::Tap: Tap(PointAt(step.x)); return true;
+            case Call::SetInteractable:
+                if (auto* button = object->Get<Button>()) {
+                    button->SetInteractable(step.x != 0);
+                    return true;
+                }
+                return false;
+            case Call::Shift:
+                if (auto* area = object->Get<AnchoredRect>()) {
+                    area->SetAnchoredPosition({step.x * STEP * 2, 0});
+                    return true;
+                }
+                return false;
+            case Call::Press:
+            case Call::Drag:
+            case Call::Lift: break;
         }
         return false;
     }
 
-    void Tap(Vec2 point) {
-        const std::vector<Ref<PointerTarget>> targets = support::PointerOracle::Targets(point);
-        Input::Get().Press(0, point);
-        RunFrames();
-        ++_frames;
-        std::vector<Ref<PointerTarget>> pressed;
-        for (const Ref<PointerTarget>& target : Scene().FindAll<PointerTarget>()) {
-            if (target->IsPressed()) pressed.push_back(target);
+    /// Whether the finger's step took effect. A press at an object that is gone goes to its point.
+    bool Touch(const TouchStep& step, const SceneObject* object) {
+        const int finger = step.other & 1;
+        // A finger comes down only while it is up, and moves and lifts only while it is down.
+        if (_fingers.IsDown(finger) != (step.call != Call::Press)) return false;
+        const auto* area = object && step.object != 0 ? object->Get<AnchoredRect>() : nullptr;
+        const Vec2 point = area ? area->ScreenBounds().Centre() : PointAt(step.x);
+        if (step.call == Call::Press) {
+            _fingers.Press(finger, point);
+        } else if (step.call == Call::Drag) {
+            _fingers.Move(finger, point);
+        } else {
+            _fingers.Lift(finger);
         }
-        if (pressed != targets) {
-            _failure =
-                fmt::format("frame {}: a press at {} went to another target", _frames, point.x);
-        }
-        Input::Get().Lift(0);
-        RunFrames();
-        ++_frames;
-        if (!_failure && !Scene().FindAll<PointerTarget>().empty()) {
-            for (const Ref<PointerTarget>& target : Scene().FindAll<PointerTarget>()) {
-                if (target->IsPressed())
-                    _failure = fmt::format("frame {}: a lift left a target pressed", _frames);
-            }
-        }
+        return true;
     }
 
     void EndFrame() {
+        _fingers.BeforeFrame();
         RunFrames();
         ++_frames;
+        const std::optional<std::string> pressed = _fingers.AfterFrame();
         DrawList whole(Screen::Get().Size());
         DrawQueue::Get().DrawWhole(whole);
         if (!(Display::Get().Picture() == whole)) {
@@ -365,11 +426,13 @@ private:
                 return;
             }
         }
+        if (pressed) _failure = fmt::format("frame {}: {}", _frames, *pressed);
     }
 
     std::vector<Ref<SceneObject>> _objects;
     std::optional<std::string> _failure;
     int _frames = 0;
+    support::FingerModel _fingers;
 };
 
 /// A sequence that once sent a touch elsewhere than the rule says.
@@ -420,7 +483,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {Call::AddButton},
                         {Call::AddCanvas, 1},
                         {Call::AddCover, 5},
-                        {Call::Tap}}},
+                        {Call::Press},
+                        {Call::Lift}}},
         // A group that lets touches through, above every canvas.
         TouchTrialCase{"ACanvasUnderAGroupThatLetsTouchesThrough",
                        {{Call::AddCamera},
