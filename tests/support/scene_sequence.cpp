@@ -108,6 +108,8 @@ constexpr std::array NAMES{
     "SetTimeScale",
     "Tween",
     "Screenshot",
+    "Blink",
+    "SwitchScene",
     "Press",
     "Drag",
     "Lift",
@@ -131,7 +133,8 @@ constexpr std::array TEXTS{"",
                            "12:05",
                            "<color=#E53935>red</color> <size=150%>big</size> <size=+8>more</size>",
                            "<wave a=0.2 f=1>up and</wave> <swing a=1 f=2>down</swing>",
-                           "The quick brown fox jumps over the lazy dog: 0123456789, ÆØÅ æøå ß"};
+                           "The quick brown fox jumps over the lazy dog: 0123456789, ÆØÅ æøå ß",
+                           "<sprite name=coin> 50 <size=150%><sprite name=drop></size>"};
 
 Color Palette(int number) {
     static constexpr std::array COLOURS{0xE53935, 0x1E88E5, 0x43A047, 0xFDD835, 0x8E24AA};
@@ -241,7 +244,8 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                                        {Call::SetParent, 3},
                                        {Call::SetActive, 3},
                                        {Call::SetEnabled, 2},
-                                       {Call::Destroy, 2}}) {
+                                       {Call::Destroy, 2},
+                                       {Call::Blink, 2}}) {
         weights[static_cast<std::size_t>(call)] = weight;
     }
     std::discrete_distribution<int> calls(weights.begin(), weights.end());
@@ -372,8 +376,11 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
         }
         return false;
     };
-    // Which fingers are down, as the steps leave them.
+    // Which fingers are down, as the steps leave them, and what each was aimed at.
     std::array<bool, 2> down{};
+    std::array<int, 2> aimedAt{};
+    const std::vector<std::uint64_t> startingKinds = kinds;
+    const std::vector<int> startingParents = parents;
     SceneSteps steps;
     while (static_cast<int>(steps.size()) < length) {
         auto call = static_cast<Call>(calls(random));
@@ -444,6 +451,23 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                     parents[static_cast<std::size_t>(step.object)] = step.other;
                 }
                 break;
+            case Call::SwitchScene:
+                // Only the starting objects are there again, where they began; more often than not
+                // a finger is down as the scene goes.
+                for (std::size_t i = 0; i < kinds.size(); ++i) {
+                    kinds[i] = i < startingKinds.size() ? startingKinds[i] : 0;
+                    parents[i] = i < startingParents.size() ? startingParents[i] : ROOT;
+                }
+                if (!down[0] && !down[1] && below(3) != 0) {
+                    steps.push_back({.call = Call::Press,
+                                     .object = oneOf(wanted(Call::Press)),
+                                     .x = between(-3, 6),
+                                     .y = between(-3, 6)});
+                    down[0] = true;
+                    aimedAt[0] = steps.back().object;
+                    if (static_cast<int>(steps.size()) >= length) return steps;
+                }
+                break;
             case Call::Destroy:
                 // What goes with it is no longer aimed at.
                 for (std::size_t i = 0; i < kinds.size() && step.object != ROOT; ++i) {
@@ -464,9 +488,14 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::Press:
             case Call::Drag:
             case Call::Lift: {
-                // Most presses aim at a target; the second finger comes now and then.
-                if (call == Call::Lift || below(4) == 0) step.object = 0;
+                // Most presses aim at a target, now and then the one that the other finger holds;
+                // the second finger comes now and then.
                 step.other = below(4) == 0;
+                if (const std::size_t other = 1 - static_cast<std::size_t>(step.other);
+                    down[other] && below(2) == 0) {
+                    step.object = aimedAt[other];
+                }
+                if (call == Call::Lift || below(4) == 0) step.object = 0;
                 // A finger that is down is lifted before it presses again, and one that is up is
                 // pressed before it moves or lifts, so that each such step takes effect.
                 const auto finger = static_cast<std::size_t>(step.other);
@@ -477,9 +506,11 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
                                      .other = step.other,
                                      .x = between(-3, 6),
                                      .y = between(-3, 6)});
+                    if (first == Call::Press) aimedAt[finger] = steps.back().object;
                     if (static_cast<int>(steps.size()) >= length) return steps;
                 }
                 down[finger] = call != Call::Lift;
+                if (call == Call::Press) aimedAt[finger] = step.object;
                 break;
             }
             default: break;
@@ -513,7 +544,9 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
         if (_failure) return;
         if (auto wrong = _oracle.Check()) _failure = fmt::format("frame {}: {}", _frames, *wrong);
     });
-    Build();
+    _objects.clear();
+    engine::World::Get().RegisterScene("Trial", [this](SceneObject& scene) { Build(scene); });
+    Build(Scene());
     // The window is owed a few frames at first, which would hide one that is not sent.
     for (int i = 0; i < SETTLING_FRAMES; ++i)
         EndFrame();
@@ -532,21 +565,30 @@ std::optional<std::string> SceneSequence::Play(const SceneSteps& steps) {
     return _failure;
 }
 
-void SceneSequence::Build() {
-    _objects.clear();
-    const auto add = [&](SceneObject& parent, std::string_view name) -> SceneObject& {
-        return Adopt(parent.AddChild(std::string(name)));
+void SceneSequence::Build(SceneObject& scene) {
+    std::size_t next = 0;
+    const auto number = [&](SceneObject& object) -> SceneObject& {
+        if (next < _objects.size()) {
+            _objects[next] = object;
+        } else {
+            _objects.emplace_back(object);
+        }
+        ++next;
+        return object;
     };
-    Adopt(Scene());
+    const auto add = [&](SceneObject& parent, std::string_view name) -> SceneObject& {
+        return number(parent.AddChild(std::string(name)));
+    };
+    number(scene);
 
-    auto& back = add(Scene(), "Back").Add<engine::Camera>();
+    auto& back = add(scene, "Back").Add<engine::Camera>();
     back.background = Color::Rgb(0x2040A0);
-    auto& front = add(Scene(), "Front").Add<engine::Camera>();
+    auto& front = add(scene, "Front").Add<engine::Camera>();
     front.depth = 1;
     front.clears = false;
     front.cullingMask = engine::Camera::MaskOf(1);
 
-    SceneObject& overlay = add(Scene(), "Overlay");
+    SceneObject& overlay = add(scene, "Overlay");
     overlay.Add<Canvas>();
     SceneObject& banner = add(overlay, "Banner");
     Place(banner, {400, 200});
@@ -560,7 +602,7 @@ void SceneSequence::Build() {
     badge.SetLocalPosition({150, 150, 0});
     Paint(badge.Add<engine::Image>(), Palette(3));
 
-    SceneObject& behind = add(Scene(), "Behind");
+    SceneObject& behind = add(scene, "Behind");
     behind.Add<Canvas>().SetCamera(&back);
     SceneObject& tile = add(behind, "Tile");
     Place(tile, {300, 300});
@@ -570,7 +612,7 @@ void SceneSequence::Build() {
     for (const auto& [name, color, place] :
          {std::tuple{"Red", 0, Vec3{1, -3, 0}}, std::tuple{"Blue", 1, Vec3{2, -2, 0}},
           std::tuple{"Far", 2, Vec3{30, 0, 0}}}) {
-        SceneObject& object = add(Scene(), name);
+        SceneObject& object = add(scene, name);
         object.SetLocalPosition(place);
         auto& square = object.Add<engine::SpriteRenderer>();
         square.SetSolid(true);
@@ -745,6 +787,13 @@ bool SceneSequence::Apply(const SceneStep& step) {
             return true;
         case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return true;
         case Call::Screenshot: engine::Display::Get().Screenshot(); return true;
+        case Call::SwitchScene:
+            if (step.x > 0) {
+                engine::World::Get().LoadScene("Trial");
+            } else {
+                engine::World::Get().SwitchTo(engine::World::Get().BuildScene("Trial"));
+            }
+            return true;
         case Call::SetTimeScale:
             engine::Clock::Get().SetTimeScale(static_cast<float>(std::max(step.x, 0)) / 2);
             return true;
@@ -813,6 +862,41 @@ bool SceneSequence::Apply(const SceneStep& step) {
             if (object == &Scene()) return false;
             object->SetActive(step.x > 0);
             return true;
+        case Call::Blink: {
+            if (object == &Scene() || !object->IsActive()) return false;
+            const engine::Ref<SceneObject> blinking(*object);
+            object->SetActive(false);
+            // What it drops as it goes off stays dropped, though it comes back before a frame.
+            _fingers.DropPresses();
+            for (int i = 0; i < step.x && !_failure; ++i)
+                EndFrame();
+            if (!blinking) return true;
+            switch (std::abs(step.y) % 4) {
+                case 0:
+                    object->SetLocalPosition(object->LocalPosition() +
+                                             Vec3(step.x + 1, -step.x, 0) * tenth * 0.5f);
+                    break;
+                case 1:
+                    if (auto* square = object->Get<engine::SpriteRenderer>()) {
+                        square->SetColor(Palette(step.x + 1));
+                    }
+                    if (auto* graphic = object->Get<engine::Graphic>()) {
+                        graphic->SetColor(Palette(step.x + 1));
+                    }
+                    break;
+                case 2: object->MoveToLastSibling(); break;
+                default: {
+                    bool below = false;
+                    for (const SceneObject* above = other; above; above = above->Parent()) {
+                        below = below || above == object;
+                    }
+                    if (other && !below) object->SetParent(*other);
+                    break;
+                }
+            }
+            object->SetActive(true);
+            return true;
+        }
         case Call::SetEnabled: {
             const auto& components = object->Components();
             if (components.empty()) return false;
@@ -978,15 +1062,22 @@ bool SceneSequence::Apply(const SceneStep& step) {
             if (auto* label = object->Get<engine::Label>()) {
                 const int n = std::abs(step.x);
                 label->EditFormat([&](engine::TextFormat& format) {
-                    switch (std::abs(step.y) % 6) {
-                        case 0: format.size = 12.0f + static_cast<float>(n) * 16; break;
-                        case 1:
-                            format.horizontal = static_cast<engine::HorizontalAlign>(n % 3);
-                            break;
-                        case 2: format.vertical = static_cast<engine::VerticalAlign>(n % 3); break;
-                        case 3: format.overflow = static_cast<engine::TextOverflow>(n % 3); break;
-                        case 4: format.lineSpacing = 0.5f + static_cast<float>(n) / 4; break;
-                        default: format.richText = step.x > 0; break;
+                    for (int field = std::abs(step.y); field <= std::abs(step.y) + (step.x < 0) * 2;
+                         ++field) {
+                        switch (field % 6) {
+                            case 0: format.size = 12.0f + static_cast<float>(n) * 16; break;
+                            case 1:
+                                format.horizontal = static_cast<engine::HorizontalAlign>(n % 3);
+                                break;
+                            case 2:
+                                format.vertical = static_cast<engine::VerticalAlign>(n % 3);
+                                break;
+                            case 3:
+                                format.overflow = static_cast<engine::TextOverflow>(n % 3);
+                                break;
+                            case 4: format.lineSpacing = 0.5f + static_cast<float>(n) / 4; break;
+                            default: format.richText = step.x > 0; break;
+                        }
                     }
                 });
                 return true;

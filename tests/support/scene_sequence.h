@@ -114,7 +114,8 @@ struct SceneStep {
         Place,           ///< Its rectangle `x`, `y` steps off the centre, held by a pivot there.
         Stretch,         ///< Over its parent, with a margin of `x` steps.
         SetAnchoredPosition,  ///< `x`, `y` steps.
-        /// Of its label: the `y`th field of its format, to a value chosen by `x`.
+        /// Of its label: the `y`th field of its format, to a value chosen by `x`, and if `x` < 0
+        /// the two after it too, in one edit.
         SetFormat,
         SetBackground,  ///< Of its camera: the palette's colour `x`, up to colour `y` if `y` > 0.
         SetAspect,      ///< `x` + 1 eighths, `x` taken as positive.
@@ -129,6 +130,13 @@ struct SceneStep {
         /// by `x`, over `other` quarters of a second.
         Tween,
         Screenshot,
+        /// `object` off, then the `y`th of its position, colour, place among its siblings and
+        /// parent (`other`) changed by `x`, and on again: within the step, or across `x` frames if
+        /// `x` > 0.
+        Blink,
+        /// The starting scene built afresh in place of the scene, at once, or at the frame's end if
+        /// `x` > 0. The starting objects' numbers name the new ones; what steps made is gone.
+        SwitchScene,
         /// Finger `other`, at the centre of `object`'s rectangle, or if it has none at a point of a
         /// grid of 10 × 10 over the screen. It stays down until it is lifted.
         Press,
@@ -182,7 +190,8 @@ protected:
     SceneTally* tally = nullptr;
 
 private:
-    void Build();
+    /// Builds the starting scene on `scene`, and gives its objects the starting numbers.
+    void Build(engine::SceneObject& scene);
     /// Whether the step took effect.
     bool Apply(const SceneStep& step);
     /// Ends a frame and checks it.
