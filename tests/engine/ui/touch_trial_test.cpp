@@ -155,6 +155,8 @@ TouchSteps DrawTouchSteps(std::mt19937_64& random, int length) {
     // Which fingers are down, as the steps leave them, and what each was aimed at.
     std::array<bool, 2> down{};
     std::array<int, 2> aimedAt{};
+    // What was given a group, for the steps that fade one.
+    std::vector<int> grouped;
     TouchSteps steps;
     while (static_cast<int>(steps.size()) < length) {
         // The first steps build, so that the rest has something to change.
@@ -182,6 +184,13 @@ TouchSteps DrawTouchSteps(std::mt19937_64& random, int length) {
                 break;
             case Call::SetInteractable:
             case Call::Shift: step.object = some(Call::AddButton); break;
+            case Call::AddGroup: grouped.push_back(step.object); break;
+            case Call::SetAlpha:
+                if (!grouped.empty() && between(0, 3) != 0) {
+                    step.object = grouped[static_cast<std::size_t>(
+                        between(0, static_cast<int>(grouped.size()) - 1))];
+                }
+                break;
             case Call::Press:
             case Call::Drag:
             case Call::Lift: {
