@@ -304,7 +304,7 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::CopyView:
             case Call::SetOverlay: return bit(Call::AddCamera);
             case Call::SetParticles:
-            case Call::Attract: return bit(Call::AddParticles);
+            case Call::Attract:
             case Call::Play:
             case Call::Stop: return bit(Call::AddParticles);
             default: return 0;
