@@ -167,6 +167,7 @@ void PictureOracle::Watch() {
 }
 
 std::optional<std::string> PictureOracle::Check() {
+    ++checked;
     engine::Display& display = engine::Display::Get();
     engine::DrawList whole(engine::Screen::Get().Size());
     engine::DrawQueue::Get().DrawWhole(whole);

@@ -30,10 +30,11 @@ public:
     /// What is wrong with the frame just drawn, or nothing.
     std::optional<std::string> Check();
 
-    /// Of the frames checked, those whose pictures were compared, those of them that went into the
-    /// window, those that emptied the atlas and so were not painted twice from their vertices,
-    /// those of them in which the second painter emptied its own too, and those in which it found
-    /// quads moving.
+    /// The frames checked, and of them those whose pictures were compared, those of them that went
+    /// into the window, those that emptied the atlas and so were not painted twice from their
+    /// vertices, those of them in which the second painter emptied its own too, and those in which
+    /// it found quads moving.
+    int checked = 0;
     int compared = 0;
     int inWindow = 0;
     int emptied = 0;

@@ -188,6 +188,8 @@ protected:
 
     /// While set, counts which of the steps played took effect.
     SceneTally* tally = nullptr;
+    /// What the picture oracle has seen of every frame played so far.
+    const PictureOracle& Oracle() const { return _oracle; }
 
 private:
     /// Builds the starting scene on `scene`, and gives its objects the starting numbers.

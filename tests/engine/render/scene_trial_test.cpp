@@ -1,5 +1,7 @@
 #include <random>
 
+#include <fmt/core.h>
+
 #include "support/scene_sequence.h"
 #include "support/sequence_trial.h"
 
@@ -46,6 +48,14 @@ TEST_F(SceneTrial, EveryFrameIsTheWholePicture) {
     }
     RecordProperty("sequences", seeds.Given());
     counts.Print();
+    // Over every sequence played, the shrinker's too.
+    const PictureOracle& oracle = Oracle();
+    fmt::print(
+        "[ MEASURED ] {} frames checked, {} painted and compared ({} in the window, {} held to a "
+        "fresh painter alone for emptying the atlas, {} in which that painter emptied its own too, "
+        "{} with quads moving)\n",
+        oracle.checked, oracle.compared, oracle.inWindow, oracle.emptied, oracle.bothEmptied,
+        oracle.moving);
 }
 
 }  // namespace
