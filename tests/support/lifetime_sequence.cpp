@@ -123,9 +123,15 @@ public:
             }
             if (_model.Failure()) break;
         }
-        // Whatever happened, the components end while the sequence that they call is here.
+        // Whatever happened, the components end while the sequence that they call is here. The
+        // quit is one call, as a step is: the destruction of an object switches off each of its
+        // components at its own turn, so the hook of one that runs before a sibling's turn finds
+        // the sibling's routines still going.
         _model.Look(true);
+        ++_depth;
         _engine.quit();
+        --_depth;
+        _model.Look(true);
         _model.Finish();
         return {_model.Failure(), _model.Counted(), _reach};
     }

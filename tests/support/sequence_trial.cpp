@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,19 @@ std::chrono::seconds TrialSeeds::LongFormLength() {
 }
 
 TrialSeeds::TrialSeeds(std::vector<std::uint64_t> fixed) : _fixed(std::move(fixed)) {
+    if (const char* given = std::getenv("SPILLWAY_TRIAL_SEEDS"); given && *given) {
+        // Seeds that a run printed, tried again in place of the fixed ones or the fresh.
+        _fixed.clear();
+        std::istringstream seeds(given);
+        for (std::uint64_t seed = 0; seeds >> seed;) {
+            _fixed.push_back(seed);
+        }
+        if (!seeds.eof()) {
+            throw std::invalid_argument(
+                fmt::format("SPILLWAY_TRIAL_SEEDS is not a list of seeds: '{}'", given));
+        }
+        return;
+    }
     if (!IsLongTrial()) return;
     _deadline = std::chrono::steady_clock::now() + LongFormLength();
     // Fresh in every run, whatever the clock's resolution.
@@ -37,6 +51,7 @@ TrialSeeds::TrialSeeds(std::vector<std::uint64_t> fixed) : _fixed(std::move(fixe
 }
 
 TrialSeeds::TrialSeeds(int fixedCount) : TrialSeeds(std::vector<std::uint64_t>()) {
+    if (!_fixed.empty() || _deadline) return;
     for (int seed = 1; seed <= fixedCount; ++seed) {
         _fixed.push_back(static_cast<std::uint64_t>(seed));
     }

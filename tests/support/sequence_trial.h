@@ -24,7 +24,9 @@ bool IsLongTrial();
 
 /// The seeds of one trial. The short form gives the fixed ones. The long form draws fresh ones,
 /// printing each before it is tried so that a run that dies can be taken up again, until the
-/// seconds in `SPILLWAY_TRIAL_SECONDS` (600 by default) have passed since it was made.
+/// seconds in `SPILLWAY_TRIAL_SECONDS` (600 by default) have passed since it was made. Seeds in
+/// `SPILLWAY_TRIAL_SEEDS`, apart by spaces, take the place of both: a seed that either printed is
+/// tried again so.
 class TrialSeeds {
 public:
     explicit TrialSeeds(std::vector<std::uint64_t> fixed);

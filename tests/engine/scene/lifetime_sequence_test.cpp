@@ -157,6 +157,20 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .c = 2},
          {.op = Op::RunFrames, .a = 3},
      }},
+    // At the quit, C0's `OnDisable` completes W0, which T0 awaits, and C3's routine that awaits
+    // T0 goes on: C3's turn in the destruction of their object has not come yet. The model once
+    // took the quit's hooks for steps between calls, and the routine for stopped.
+    {"ARoutineGoesOnUntilItsComponentsTurnInTheQuit",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.when = When::OnDisable, .op = Op::CompleteTween},
+         {.op = Op::StartTween, .c = 3},
+         {.op = Op::StartTask, .b = 3},
+         {.op = Op::StartRoutine, .a = 3},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
