@@ -179,6 +179,7 @@ void LifetimeModel::Noted(const std::string& note) {
     const auto endsWith = [&note](std::string_view end) { return note.ends_with(end); };
     ++(note.starts_with("R") ? _tally.got
        : endsWith("resumed") ? _tally.resumed
+       : endsWith(" failed") ? _tally.failed
                              : _tally.cancelled);
     // A task that waits for a tween or a load, and whose component has not ended, goes on as
     // they come to: the engine's word is taken for when, and the note judged.
@@ -233,32 +234,67 @@ void LifetimeModel::Judge(int task, const std::string& note) {
     Resume(task, resumed, true);
 }
 
-void LifetimeModel::Resume(int task, bool succeeded, bool noted) {
+void LifetimeModel::Resume(int task, bool succeeded, bool noted, bool failed) {
     Task& resumed = _tasks[static_cast<std::size_t>(task)];
     resumed.waiting = false;
     resumed.done = true;
     resumed.succeeded = succeeded;
-    if (!noted) Expect(fmt::format("T{} {}", task, succeeded ? "resumed" : "cancelled"));
+    resumed.failed = failed && !succeeded;
+    if (!noted) {
+        Expect(fmt::format("T{} {}", task,
+                           succeeded        ? "resumed"
+                           : resumed.failed ? "failed"
+                                            : "cancelled"));
+    }
+    const bool hasFailed = resumed.failed;
     for (const Waiter& waiter : std::vector<Waiter>(resumed.waiters)) {
-        if (waiter.isRoutine) {
+        if (waiter.kind == Waiter::Routine) {
             Routine& routine = _routines[static_cast<std::size_t>(waiter.index)];
             if (!routine.waiting) continue;
             routine.waiting = false;
-            // A routine ends quietly when what it awaits is cancelled.
+            // A routine ends quietly when what it awaits is cancelled, and with a logged failure
+            // when it fails.
             if (succeeded) Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
+        } else if (waiter.kind == Waiter::Join) {
+            Advance(waiter.index);
         } else {
             const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
             if (!next.waiting) continue;
-            Resume(waiter.index, succeeded && !At(next.component).ended);
+            const bool ended = next.component >= 0 && At(next.component).ended;
+            Resume(waiter.index, succeeded && !ended, false, hasFailed && !ended);
         }
     }
 }
 
-void LifetimeModel::TaskStarts(int task, int component, int kind, int on) {
+void LifetimeModel::Advance(int index) {
+    Join& join = _joins[static_cast<std::size_t>(index)];
+    while (join.next < join.parts.size() &&
+           _tasks[static_cast<std::size_t>(join.parts[join.next])].done) {
+        ++join.next;
+    }
+    if (join.next < join.parts.size()) {
+        _tasks[static_cast<std::size_t>(join.parts[join.next])].waiters.push_back(
+            {Waiter::Join, index});
+        return;
+    }
+    bool failed = false;
+    bool cancelled = false;
+    for (const int part : join.parts) {
+        const Task& each = _tasks[static_cast<std::size_t>(part)];
+        failed = failed || each.failed;
+        cancelled = cancelled || (!each.succeeded && !each.failed);
+    }
+    const Task& waiting = _tasks[static_cast<std::size_t>(join.task)];
+    if (!waiting.waiting) return;
+    const bool ended = waiting.component >= 0 && At(waiting.component).ended;
+    Resume(join.task, !failed && !cancelled && !ended, false, failed && !ended);
+}
+
+void LifetimeModel::TaskStarts(int task, int component, int kind, int on, int other) {
     _tasks.push_back({component});
-    At(component).tasks.push_back(task);
+    if (component >= 0) At(component).tasks.push_back(task);
     // Every wait that begins after the component's end ends at once.
-    if (At(component).ended) {
+    if (component >= 0 && At(component).ended) {
         Resume(task, false);
         return;
     }
@@ -267,17 +303,21 @@ void LifetimeModel::TaskStarts(int task, int component, int kind, int on) {
         started.tween = on;
     } else if (kind == 4) {
         started.load = on;
-    } else if (kind == 0) {
+    } else if (kind == 0 || kind == 5 || kind == 6) {
+        if (kind != 0) started.token = other;
         started.framesLeft = std::max(on, 1);  // Counted from the next frame on.
         _timers.push_back(task);
+    } else if (kind == 7) {
+        _joins.push_back({task, {on, other}});
+        Advance(static_cast<int>(_joins.size()) - 1);
     } else if (kind == 1) {
-        _sourceWaiters.at(static_cast<std::size_t>(on)).push_back({false, task});
+        _sourceWaiters.at(static_cast<std::size_t>(on)).push_back({Waiter::Task, task});
     } else {
         Task& awaited = _tasks.at(static_cast<std::size_t>(on));
         if (awaited.done) {
             Resume(task, awaited.succeeded);
         } else {
-            awaited.waiters.push_back({false, task});
+            awaited.waiters.push_back({Waiter::Task, task});
         }
     }
 }
@@ -289,14 +329,24 @@ void LifetimeModel::RoutineStarts(int routine, int component, int task) {
         _routines.back().waiting = false;
         if (awaited.succeeded) Expect(fmt::format("R{} got", routine));
     } else {
-        awaited.waiters.push_back({true, routine});
+        awaited.waiters.push_back({Waiter::Routine, routine});
     }
 }
 
-void LifetimeModel::Completes(int source) {
+void LifetimeModel::Completes(int source, bool failed) {
     for (const Waiter& waiter :
          std::exchange(_sourceWaiters.at(static_cast<std::size_t>(source)), {})) {
-        if (_tasks[static_cast<std::size_t>(waiter.index)].waiting) Resume(waiter.index, true);
+        if (_tasks[static_cast<std::size_t>(waiter.index)].waiting) {
+            Resume(waiter.index, !failed, false, failed);
+        }
+    }
+}
+
+void LifetimeModel::CancelsToken(int token) {
+    for (std::size_t task = 0; task < _tasks.size(); ++task) {
+        if (_tasks[task].waiting && _tasks[task].token == token) {
+            Resume(static_cast<int>(task), false);
+        }
     }
 }
 
@@ -424,7 +474,10 @@ void LifetimeModel::Finish() {
     std::erase_if(_expected, [](const Expected& each) { return each.optional; });
     if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front().note));
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
-        if (_tasks[task].waiting) Fail(fmt::format("T{} still waits after the quit", task));
+        // One that belongs to no component ends by its token alone, which the quit is not.
+        if (_tasks[task].waiting && _tasks[task].component >= 0) {
+            Fail(fmt::format("T{} still waits after the quit", task));
+        }
     }
 }
 

@@ -23,6 +23,7 @@ struct Tally {
     int skipped = 0;    ///< Handlers of a raise whose subscription ended during it.
     int resumed = 0;    ///< Waits of tasks that ended with what they awaited.
     int cancelled = 0;  ///< Waits of tasks that ended with `Cancelled`.
+    int failed = 0;     ///< Waits of tasks that ended with a failure of what they awaited.
     int got = 0;        ///< Routines that got what they awaited.
 };
 
@@ -49,11 +50,16 @@ public:
     void Remake(int event);
     void RaiseBegins(int event);
     void RaiseEnds();
-    /// `kind` and `on` as `Op::StartTask` has them, `on` already in range.
-    void TaskStarts(int task, int component, int kind, int on);
+    /// `kind` and `on` as `Op::StartTask` has them, `on` already in range; `other` is the token of
+    /// a delay with one, or the second task of a wait on both. `component` is -1 for a task that
+    /// belongs to none.
+    void TaskStarts(int task, int component, int kind, int on, int other = 0);
     void RoutineStarts(int routine, int component, int task);
-    void Completes(int source);
+    /// `failed`: it is given a failure, not a result.
+    void Completes(int source, bool failed = false);
     void CancelsSource(int source);
+    /// The source of token `token` cancels it: every wait with it unwinds inside the call.
+    void CancelsToken(int token);
     void TweenStarts(int tween);
     void LoadStarts(int load);
     void Releases(int load);
@@ -120,7 +126,7 @@ private:
     };
     /// What a task or a routine awaits ends.
     struct Waiter {
-        bool isRoutine;
+        enum Kind { Task, Routine, Join } kind;
         int index;
     };
     struct Task {
@@ -128,7 +134,9 @@ private:
         bool waiting = true;
         bool done = false;
         bool succeeded = false;
+        bool failed = false;
         int framesLeft = 0;  ///< For a delay.
+        int token = -1;      ///< The token that its delay waits with, if any.
         int tween = -1;      ///< The tween that it waits to finish, if any.
         int load = -1;       ///< The load that it awaits, if any.
         std::vector<Waiter> waiters;
@@ -138,6 +146,13 @@ private:
     struct Tween {
         bool completed = false;
         bool killed = false;
+    };
+    /// A wait on all of several tasks (`engine::WhenAll`), which awaits each in turn and ends as
+    /// the last does: failed if any failed, cancelled if any was, and with a result otherwise.
+    struct Join {
+        int task;  ///< That awaits it.
+        std::vector<int> parts;
+        std::size_t next = 0;
     };
     struct Routine {
         int component;
@@ -159,7 +174,9 @@ private:
     void Expect(const std::string& note, bool optional = false);
     void StopRoutinesOf(int component);
     /// A task's wait is over: it writes its note, then its waiters resume, in order.
-    void Resume(int task, bool succeeded, bool noted = false);
+    void Resume(int task, bool succeeded, bool noted = false, bool failed = false);
+    /// The join's next part has ended, or it has just begun: it awaits the next that has not.
+    void Advance(int join);
     /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
     void Judge(int task, const std::string& note);
     void CheckNotNewcomer(int component, const char* call);
@@ -177,6 +194,7 @@ private:
     std::vector<Raise> _raises;
     std::vector<Task> _tasks;
     std::vector<Routine> _routines;
+    std::vector<Join> _joins;
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
     std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
     struct Due {

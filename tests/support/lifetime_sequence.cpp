@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ using engine::SceneObject;
 constexpr float FRAME = 1.0f / 60;
 constexpr int EVENTS = 2;
 constexpr int SOURCES = 2;
+constexpr int TOKENS = 2;
 constexpr int HANDLERS = 3;
 /// The calls that may carry steps, in the order of `When`.
 constexpr int HOOKS = WHEN_COUNT - 1;
@@ -37,6 +39,8 @@ constexpr std::array ADDRESSES{"Level 1", "Level 2", "Level 3", "Level 4"};
 
 class Sequence;
 class Actor;
+
+engine::Task<> Wander(Sequence* sequence, int task, float seconds, engine::CancellationToken token);
 
 /// The components made since statics were last reset, as a list of open dialogs keeps them.
 engine::Static<std::vector<Ref<Actor>>> created;
@@ -52,6 +56,8 @@ public:
     void HandleAny(int handler, int event);
 
     engine::Task<> Sleep(int task, float seconds);
+    /// A delay that ends with the component or with the token, whichever comes first.
+    engine::Task<> SleepWith(int task, float seconds, engine::CancellationToken token);
     engine::Task<> Await(int task, engine::Task<> awaited);
     engine::Task<> AwaitLoad(int task, engine::Loading<engine::TextAsset> loading);
     engine::Routine Follow(int routine, engine::Task<> awaited);
@@ -77,8 +83,9 @@ protected:
     void OnDestroy() override;
     void OnQuit() override;
 
-private:
     void Note(const std::string& note);
+
+private:
     /// Notes what became of a wait, and runs the steps that wait for the code after it.
     void Went(const std::string& note);
     void Delivered();
@@ -375,9 +382,12 @@ private:
                 break;
             case Op::Complete:
             case Op::CancelSource:
-                if (step.when != When::Now) break;  // Only between calls, as `IsTopLevelOnly`.
                 Reached(step.op);
-                if (step.op == Op::Complete) {
+                if (step.op == Op::Complete && step.b % 2 != 0) {
+                    _model.Completes(source, true);
+                    std::exchange(_sources[static_cast<std::size_t>(source)], {})
+                        .Fail(std::make_exception_ptr(std::runtime_error(FAILURE)));
+                } else if (step.op == Op::Complete) {
                     _model.Completes(source);
                     std::exchange(_sources[static_cast<std::size_t>(source)], {}).Complete();
                 } else {
@@ -385,6 +395,13 @@ private:
                     std::exchange(_sources[static_cast<std::size_t>(source)], {}).Cancel();
                 }
                 break;
+            case Op::CancelToken: {
+                Reached(step.op);
+                const int token = Wrap(step.a, TOKENS);
+                _model.CancelsToken(token);
+                std::exchange(_tokens[static_cast<std::size_t>(token)], {}).Cancel();
+                break;
+            }
             case Op::ResetStatics:
                 Reached(step.op);
                 ResetStatics();
@@ -535,8 +552,12 @@ private:
 
     void StartTask(Actor& actor, const Step& step) {
         const int task = static_cast<int>(_tasks.size());
-        int kind = Wrap(step.b, 5);
-        if (kind == 2 && (_tasks.empty() || IsStarting(Wrap(step.c, _tasks.size())))) kind = 0;
+        int kind = Wrap(step.b, TASK_KINDS);
+        if ((kind == 2 || kind == 7) &&
+            (_tasks.empty() || IsStarting(Wrap(step.c, _tasks.size())) ||
+             IsStarting(Wrap(step.c + 1, _tasks.size())))) {
+            kind = 0;
+        }
         // What is over, or let go of, is not awaited: what it would come to is not the rules'.
         if (kind == 3 &&
             (_tweens.empty() ||
@@ -548,22 +569,35 @@ private:
              !_loads[static_cast<std::size_t>(Wrap(step.c, _loads.size()))].IsValid())) {
             kind = 0;
         }
-        const int on = kind == 0   ? Wrap(step.c, 4)
-                       : kind == 1 ? Wrap(step.c, SOURCES)
-                       : kind == 2 ? Wrap(step.c, _tasks.size())
-                       : kind == 3 ? Wrap(step.c, _tweens.size())
-                                   : Wrap(step.c, _loads.size());
-        _model.TaskStarts(task, actor.index, kind, on);
+        const int on = kind == 0 || kind == 5 || kind == 6 ? Wrap(step.c, 4)
+                       : kind == 1                         ? Wrap(step.c, SOURCES)
+                       : kind == 2 || kind == 7            ? Wrap(step.c, _tasks.size())
+                       : kind == 3                         ? Wrap(step.c, _tweens.size())
+                                                           : Wrap(step.c, _loads.size());
+        const int other = kind == 7 ? Wrap(step.c + 1, _tasks.size()) : Wrap(step.d, TOKENS);
+        _model.TaskStarts(task, kind == 6 ? -1 : actor.index, kind, on, other);
+        ++_reach.kindsRan[static_cast<std::size_t>(kind)];
         // Listed before it starts, since it may end at once.
         _tasks.emplace_back(engine::CompletionSource<>().GetTask());
         const auto at = static_cast<std::size_t>(on);
+        const float seconds = static_cast<float>(on) * FRAME;
         const auto start = [&]() {
             switch (kind) {
-                case 0: return actor.Sleep(task, static_cast<float>(on) * FRAME);
+                case 0: return actor.Sleep(task, seconds);
                 case 1: return actor.Await(task, _sources.at(at).GetTask());
                 case 2: return actor.Await(task, _tasks.at(at));
                 case 3: return actor.Await(task, _tweens.at(at).tween.Finished());
-                default: return actor.AwaitLoad(task, _loads.at(at));
+                case 4: return actor.AwaitLoad(task, _loads.at(at));
+                case 5:
+                    return actor.SleepWith(task, seconds,
+                                           _tokens.at(static_cast<std::size_t>(other)).Token());
+                case 6:
+                    return Wander(this, task, seconds,
+                                  _tokens.at(static_cast<std::size_t>(other)).Token());
+                default:
+                    return actor.Await(
+                        task,
+                        engine::WhenAll(_tasks.at(at), _tasks.at(static_cast<std::size_t>(other))));
             }
         };
         _starting.push_back(task);
@@ -580,6 +614,7 @@ private:
     std::vector<Hooks> _hooks;  ///< By component.
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
     std::array<engine::CompletionSource<>, SOURCES> _sources;
+    std::array<engine::CancellationSource, TOKENS> _tokens;
     std::vector<engine::Task<>> _tasks;
     std::vector<int> _starting;  ///< Tasks whose start has not returned their handle yet.
     std::vector<Played> _tweens;
@@ -592,6 +627,19 @@ private:
     int _routines = 0;
     int _depth = 0;  ///< How many steps are running, one inside another.
 };
+
+/// A task that belongs to no component, as a level's file or the preloaded sounds are: only its
+/// token ends its delay.
+engine::Task<> Wander(Sequence* sequence, int task, float seconds,
+                      engine::CancellationToken token) {
+    try {
+        co_await engine::Delay(seconds, std::move(token));
+    } catch (const engine::Cancelled&) {
+        sequence->Model().Noted(fmt::format("T{} cancelled", task));
+        throw;
+    }
+    sequence->Model().Noted(fmt::format("T{} resumed", task));
+}
 
 Actor::Actor(Sequence& sequence, int ownIndex) : index(ownIndex), _sequence(&sequence) {
     // Known before its first call, which may come inside `SceneObject::Add`.
@@ -702,11 +750,25 @@ engine::Task<> Actor::Sleep(int task, float seconds) {
     Went(fmt::format("T{} resumed", task));
 }
 
+engine::Task<> Actor::SleepWith(int task, float seconds, engine::CancellationToken token) {
+    try {
+        co_await engine::Delay(seconds, std::move(token));
+    } catch (const engine::Cancelled&) {
+        Went(fmt::format("T{} cancelled", task));
+        throw;
+    }
+    Went(fmt::format("T{} resumed", task));
+}
+
 engine::Task<> Actor::Await(int task, engine::Task<> awaited) {
     try {
         co_await awaited;
     } catch (const engine::Cancelled&) {
         Went(fmt::format("T{} cancelled", task));
+        throw;
+    } catch (const std::runtime_error&) {
+        // What it awaited failed: so does it, and the failure is logged.
+        Went(fmt::format("T{} failed", task));
         throw;
     }
     Went(fmt::format("T{} resumed", task));
@@ -738,6 +800,11 @@ engine::Task<> Actor::LoadAll(int count) {
 }
 
 }  // namespace
+
+void DropFailures(std::vector<std::string>& errors) {
+    std::erase_if(
+        errors, [](const std::string& error) { return error.find(FAILURE) != std::string::npos; });
+}
 
 Outcome RunSequence(const std::vector<Step>& steps, const Engine& engine) {
     return Sequence(engine).Run(steps);

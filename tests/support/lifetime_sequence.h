@@ -16,6 +16,13 @@ struct Engine {
     std::function<void()> quit;
 };
 
+/// What a source's failure says. A failure that nobody awaits is logged, and the model does not
+/// count those: a run takes the errors that say this, and no other.
+constexpr const char* FAILURE = "it failed";
+
+/// Takes from `errors` those of the sources' failures.
+void DropFailures(std::vector<std::string>& errors);
+
 struct Outcome {
     std::optional<std::string> failure;  ///< The first way in which the engine broke a rule.
     Tally tally;

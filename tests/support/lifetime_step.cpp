@@ -17,7 +17,7 @@ constexpr std::array OP_NAMES{
     "SetParent",    "Listen",       "Remove",       "RemoveAll",  "Clear",        "Raise",
     "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",   "CancelSource", "RunFrames",
     "ResetStatics", "Place",        "StartTween",   "GrowTween",  "KillTween",    "CompleteTween",
-    "Load",         "ReleaseLoad",  "LoadAll"};
+    "Load",         "ReleaseLoad",  "LoadAll",      "CancelToken"};
 static_assert(OP_NAMES.size() == OP_COUNT);
 constexpr std::array WHEN_NAMES{"Now",
                                 "OnEnable",
@@ -39,21 +39,22 @@ static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 12,
-                             4, 3, 1, 6, 1, 8, 9, 2,  2, 2, 6, 2,  2};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 14,
+                             4, 4, 2, 6, 1, 8, 9, 2,  2, 2, 6, 2,  2, 3};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
-constexpr std::array IN_HANDLER{Op::SetEnabled, Op::SetEnabled,  Op::SetActive,   Op::Remove,
-                                Op::Remove,     Op::RemoveAll,   Op::RemoveAll,   Op::Clear,
-                                Op::Clear,      Op::Listen,      Op::Listen,      Op::Raise,
-                                Op::DestroyNow, Op::RemakeEvent, Op::AddComponent};
+constexpr std::array IN_HANDLER{
+    Op::SetEnabled, Op::SetEnabled,  Op::SetActive,    Op::Remove,   Op::Remove,     Op::RemoveAll,
+    Op::RemoveAll,  Op::Clear,       Op::Clear,        Op::Listen,   Op::Listen,     Op::Raise,
+    Op::DestroyNow, Op::RemakeEvent, Op::AddComponent, Op::Complete, Op::CancelToken};
 
 /// What a component's `OnEnable`, `OnDisable` or `OnDestroy` mostly does: switches itself or
 /// others, listens, starts a task, raises or adds.
-constexpr std::array IN_HOOK{Op::SetEnabled,   Op::SetEnabled, Op::Listen, Op::Listen,
-                             Op::Listen,       Op::StartTask,  Op::Raise,  Op::SetActive,
-                             Op::AddComponent, Op::DestroyNow};
+constexpr std::array IN_HOOK{Op::SetEnabled,   Op::SetEnabled, Op::Listen,   Op::Listen,
+                             Op::Listen,       Op::StartTask,  Op::Raise,    Op::SetActive,
+                             Op::AddComponent, Op::DestroyNow, Op::Complete, Op::CancelSource,
+                             Op::CancelToken};
 
 /// What the other calls of a component, and code after a wait, mostly do: change the object
 /// that they run on, under the walk that called them, or start and end what waits.
@@ -71,7 +72,8 @@ constexpr std::array IN_TWEEN{Op::DestroyNow, Op::DestroyNow, Op::Destroy,   Op:
 constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,      Op::KillTween,   Op::ReleaseLoad,
                                 Op::ReleaseLoad, Op::ReleaseLoad,  Op::ReleaseLoad, Op::StartTask,
                                 Op::StartTask,   Op::StartRoutine, Op::StartTween,  Op::Listen,
-                                Op::Raise,       Op::ResetStatics, Op::SetEnabled,  Op::Load};
+                                Op::Raise,       Op::ResetStatics, Op::SetEnabled,  Op::Load,
+                                Op::Complete,    Op::CancelSource, Op::CancelToken};
 
 bool NamesObject(Op op) {
     return op == Op::AddObject || op == Op::AddComponent || op == Op::Destroy ||
@@ -79,10 +81,9 @@ bool NamesObject(Op op) {
            op == Op::StartTween;
 }
 
-/// Those that only a step of its own may make: they end waits that a routine may hear of, and
-/// the model knows when routines stop only between calls that it sees.
+/// Those that only a step of its own may make: a frame is not run from inside one.
 bool IsTopLevelOnly(Op op) {
-    return op == Op::Complete || op == Op::CancelSource || op == Op::RunFrames;
+    return op == Op::RunFrames;
 }
 
 }  // namespace
@@ -104,6 +105,7 @@ const char* ModuleOf(Op op) {
         case Op::Raise:
         case Op::RemakeEvent: return "events";
         case Op::StartTask:
+        case Op::CancelToken:
         case Op::Complete:
         case Op::CancelSource:
         case Op::RunFrames: return "tasks";
@@ -129,11 +131,12 @@ void Reach::Add(const Reach& other) {
     add(opsRan, other.opsRan);
     add(hooksDrawn, other.hooksDrawn);
     add(hooksRan, other.hooksRan);
+    add(kindsRan, other.kindsRan);
 }
 
 std::string Reach::Encode() const {
     std::string text;
-    for (const std::vector<int>* counts : {&opsDrawn, &opsRan, &hooksDrawn, &hooksRan}) {
+    for (const std::vector<int>* counts : {&opsDrawn, &opsRan, &hooksDrawn, &hooksRan, &kindsRan}) {
         for (const int count : *counts)
             text += fmt::format("{} ", count);
     }
@@ -144,7 +147,7 @@ Reach Reach::Decode(const std::string& text) {
     std::istringstream in(text);
     Reach reach;
     for (std::vector<int>* counts :
-         {&reach.opsDrawn, &reach.opsRan, &reach.hooksDrawn, &reach.hooksRan}) {
+         {&reach.opsDrawn, &reach.opsRan, &reach.hooksDrawn, &reach.hooksRan, &reach.kindsRan}) {
         for (int& count : *counts) {
             if (!(in >> count)) throw std::invalid_argument("the counts are cut short: " + text);
         }
@@ -288,11 +291,12 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::Raise:
             case Op::RemakeEvent:
             case Op::Complete:
-            case Op::CancelSource: step.a = below(2); break;
+            case Op::CancelSource:
+            case Op::CancelToken: step.a = below(2); break;
             case Op::Load: step.a = below(4); break;
             case Op::StartTask: {
                 // Often a tween's end or a load, which several may await.
-                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4};
+                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4, 1, 5, 5, 6, 6, 7, 7};
                 step.b = KINDS.at(static_cast<std::size_t>(below(static_cast<int>(KINDS.size()))));
                 step.c = below(4);
                 break;

@@ -29,9 +29,11 @@ enum class Op : std::uint8_t {
     Raise,          ///< Event `a`.
     RemakeEvent,    ///< Destroys event `a` and puts a new one in its place.
     StartTask,      ///< A member task of component `a` that waits: `b` 0 for `c` frames, 1 for
-                    ///< source `c`, 2 for task `c`, 3 for tween `c` to finish, 4 for load `c`.
+                    ///< source `c`, 2 for task `c`, 3 for tween `c` to finish, 4 for load `c`,
+                    ///< 5 for `c` frames or token `d`, 7 for tasks `c` and `c` + 1 (`WhenAll`);
+                    ///< `b` 6, a task of no component that waits `c` frames or token `d`.
     StartRoutine,   ///< A routine of component `a` that awaits task `b`.
-    Complete,       ///< Source `a`, which a new one replaces.
+    Complete,       ///< Source `a`, with a failure if `b` is odd; a new one replaces it.
     CancelSource,   ///< Source `a`, which a new one replaces.
     RunFrames,      ///< `a` frames.
     ResetStatics,   ///< Puts every `engine::Static` back to its first value.
@@ -46,8 +48,9 @@ enum class Op : std::uint8_t {
     Load,           ///< Of address `a`.
     ReleaseLoad,    ///< Load `a`.
     LoadAll,        ///< By component `a`, of `b` + 1 addresses, each handed to the component.
+    CancelToken,    ///< Cancels token `a`, whose source a new one replaces.
 };
-constexpr int OP_COUNT = static_cast<int>(Op::LoadAll) + 1;
+constexpr int OP_COUNT = static_cast<int>(Op::CancelToken) + 1;
 
 /// For an operation that names an object (`a`, or `b` of `SetParent`): the object of the
 /// component, or the target of the tween, whose call runs the step; object 0 at once.
@@ -77,6 +80,11 @@ enum class When : std::uint8_t {
 };
 constexpr int WHEN_COUNT = static_cast<int>(When::InTween) + 1;
 
+/// The kinds of `Op::StartTask`, and their names for the counts.
+constexpr int TASK_KINDS = 8;
+constexpr const char* KIND_NAMES[TASK_KINDS] = {
+    "Delay", "source", "task", "tween", "load", "Delay with token", "no component's", "WhenAll"};
+
 /// The part of the engine that an operation calls, for the counts.
 const char* ModuleOf(Op op);
 const char* NameOf(Op op);
@@ -89,6 +97,8 @@ struct Reach {
     std::vector<int> opsRan = std::vector<int>(OP_COUNT);
     std::vector<int> hooksDrawn = std::vector<int>(WHEN_COUNT);
     std::vector<int> hooksRan = std::vector<int>(WHEN_COUNT);
+    /// The tasks that `Op::StartTask` started, by what they wait for, as `KIND_NAMES` names it.
+    std::vector<int> kindsRan = std::vector<int>(TASK_KINDS);
 
     void Add(const Reach& other);
     /// As one line of numbers, and back.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/static.h"
@@ -184,6 +185,9 @@ TEST_P(LifetimeSequence, KeepsTheRules) {
     const auto outcome = support::lifetimes::RunSequence(
         GetParam().steps, {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
     EXPECT_EQ(outcome.failure, std::nullopt);
+    support::Lines errors = TakeErrors();
+    support::lifetimes::DropFailures(errors);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifetimeSequence, testing::ValuesIn(CASES),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/child_process.h"
@@ -51,11 +52,18 @@ TEST_F(LifetimeRun, DISABLED_RunsTheStepsItIsGiven) {
     const auto [failure, tally, reach] = support::lifetimes::RunSequence(
         support::lifetimes::Decode(steps),
         {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
-    if (failure) fmt::print("{}{}\n", BROKEN, *failure);
-    fmt::print("{}{} {} {} {} {}\n", COUNTED, tally.heard, tally.skipped, tally.resumed,
-               tally.cancelled, tally.got);
+    support::Lines errors = TakeErrors();
+    support::lifetimes::DropFailures(errors);
+    if (failure) {
+        fmt::print("{}{}\n", BROKEN, *failure);
+    } else if (!errors.empty()) {
+        fmt::print("{}logged: {}\n", BROKEN, errors.front());
+    }
+    fmt::print("{}{} {} {} {} {} {}\n", COUNTED, tally.heard, tally.skipped, tally.resumed,
+               tally.cancelled, tally.failed, tally.got);
     fmt::print("{}{}\n", REACHED, reach.Encode());
     EXPECT_EQ(failure, std::nullopt);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 /// The line of `text` that begins with `start`, from there on, if there is one.
@@ -80,11 +88,13 @@ std::optional<std::string> RunApart(const std::vector<Step>& steps, Tally* tally
     if (const auto counted = LineAfter(child.Output(), COUNTED); counted && tally) {
         std::istringstream numbers(counted->substr(COUNTED.size()));
         Tally one;
-        numbers >> one.heard >> one.skipped >> one.resumed >> one.cancelled >> one.got;
+        numbers >> one.heard >> one.skipped >> one.resumed >> one.cancelled >> one.failed >>
+            one.got;
         tally->heard += one.heard;
         tally->skipped += one.skipped;
         tally->resumed += one.resumed;
         tally->cancelled += one.cancelled;
+        tally->failed += one.failed;
         tally->got += one.got;
     }
     if (const auto reached = LineAfter(child.Output(), REACHED); reached && reach) {
@@ -123,6 +133,12 @@ void PrintReach(const Reach& reach) {
                             reach.hooksDrawn[at], reach.hooksRan[at]);
     }
     fmt::print("[ MEASURED ] hooks: steps carried/run{}\n", line);
+    line.clear();
+    for (int kind = 0; kind < support::lifetimes::TASK_KINDS; ++kind) {
+        line += fmt::format(", {} {}", support::lifetimes::KIND_NAMES[kind],
+                            reach.kindsRan[static_cast<std::size_t>(kind)]);
+    }
+    fmt::print("[ MEASURED ] tasks started, by what they wait for{}\n", line);
 }
 
 TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
@@ -146,8 +162,8 @@ TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
                findings.size());
     fmt::print(
         "[ MEASURED ] {} handlers ran and {} were skipped for an end during their raise; {} waits "
-        "of tasks resumed, {} were cancelled, and {} routines got what they awaited\n",
-        tally.heard, tally.skipped, tally.resumed, tally.cancelled, tally.got);
+        "of tasks resumed, {} were cancelled, {} failed, and {} routines got what they awaited\n",
+        tally.heard, tally.skipped, tally.resumed, tally.cancelled, tally.failed, tally.got);
     PrintReach(reach);
 }
 
