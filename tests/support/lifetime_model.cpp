@@ -169,9 +169,22 @@ void LifetimeModel::Expect(const std::string& note, bool optional) {
 
 void LifetimeModel::Continues() {
     _older.push_back(_expected.size());
+    _continuing.push_back(std::exchange(_noting, -1));
 }
 
 void LifetimeModel::Continued() {
+    // The task ends as its code does: a join that awaits it goes on now, inside the same call.
+    const int ended = _continuing.back();
+    _continuing.pop_back();
+    std::vector<Deferred> due;
+    std::erase_if(_deferred, [&](const Deferred& each) {
+        if (each.task != ended) return false;
+        due.push_back(each);
+        return true;
+    });
+    for (const Deferred& each : due) {
+        Advance(each.join);
+    }
     _older.pop_back();
 }
 
@@ -183,6 +196,7 @@ void LifetimeModel::Noted(const std::string& note) {
                              : _tally.cancelled);
     // A task that waits for a tween or a load, and whose component has not ended, goes on as
     // they come to: the engine's word is taken for when, and the note judged.
+    _noting = note.starts_with("T") ? std::atoi(note.c_str() + 1) : -1;
     if (note.starts_with("T")) {
         const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
         if (task < _tasks.size() && _tasks[task].waiting &&
@@ -256,7 +270,7 @@ void LifetimeModel::Resume(int task, bool succeeded, bool noted, bool failed) {
             // when it fails.
             if (succeeded) Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
         } else if (waiter.kind == Waiter::Join) {
-            Advance(waiter.index);
+            _deferred.push_back({task, waiter.index});
         } else {
             const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
             if (!next.waiting) continue;

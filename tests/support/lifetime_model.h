@@ -195,6 +195,15 @@ private:
     std::vector<Task> _tasks;
     std::vector<Routine> _routines;
     std::vector<Join> _joins;
+    /// Joins that await a task whose wait has ended but whose code after it has not: they go on
+    /// to their next part only as that task ends, after its code.
+    struct Deferred {
+        int task;
+        int join;
+    };
+    std::vector<Deferred> _deferred;
+    int _noting = -1;              ///< The task whose note came last.
+    std::vector<int> _continuing;  ///< The tasks whose code after a wait runs, innermost last.
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
     std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
     struct Due {

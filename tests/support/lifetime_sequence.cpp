@@ -636,9 +636,13 @@ engine::Task<> Wander(Sequence* sequence, int task, float seconds,
         co_await engine::Delay(seconds, std::move(token));
     } catch (const engine::Cancelled&) {
         sequence->Model().Noted(fmt::format("T{} cancelled", task));
+        sequence->Model().Continues();  // It has no code after the wait: it ends here.
+        sequence->Model().Continued();
         throw;
     }
     sequence->Model().Noted(fmt::format("T{} resumed", task));
+    sequence->Model().Continues();
+    sequence->Model().Continued();
 }
 
 Actor::Actor(Sequence& sequence, int ownIndex) : index(ownIndex), _sequence(&sequence) {

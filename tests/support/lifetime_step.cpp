@@ -39,7 +39,7 @@ static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 2, 18, 5, 2, 1, 18, 1, 14,
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14,
                              4, 4, 2, 6, 1, 8, 9, 2,  2, 2, 6, 2,  2, 3};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
@@ -275,9 +275,14 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
         step.turn = below(3) - 1;
         switch (step.op) {
             case Op::AddObject:
-            case Op::SetParent:
                 step.a = below(7) - 1;
                 step.b = below(7) - 1;
+                break;
+            case Op::SetParent:
+                // Mostly one of the first objects, where the components are, below another of
+                // them or back to the scene: then its components hear `OnParentChanged`.
+                step.a = below(3);
+                step.b = below(5) - 1;
                 break;
             case Op::AddComponent:
             case Op::Destroy:

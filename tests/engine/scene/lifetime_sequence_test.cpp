@@ -172,6 +172,20 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 3},
          {.op = Op::StartRoutine, .a = 3},
      }},
+    // At the quit, C0's waits end in order: T0's code after its wait releases L0, which cancels
+    // T1 and T2, and only then does T0 end and T3's `WhenAll` of T0 and T1 go on, and end. The
+    // model once had the join go on to T1 as T0's wait ended, before T0's code, and so T3 end
+    // before T2.
+    {"AWhenAllGoesOnAsItsTaskEndsAfterItsCode",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 7},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
