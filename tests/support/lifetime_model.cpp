@@ -176,14 +176,9 @@ void LifetimeModel::Continued() {
     // The task ends as its code does: a join that awaits it goes on now, inside the same call.
     const int ended = _continuing.back();
     _continuing.pop_back();
-    std::vector<Deferred> due;
-    std::erase_if(_deferred, [&](const Deferred& each) {
-        if (each.task != ended) return false;
-        due.push_back(each);
-        return true;
-    });
-    for (const Deferred& each : due) {
-        Advance(each.join);
+    if (ended >= 0 && static_cast<std::size_t>(ended) < _tasks.size() &&
+        !_tasks[static_cast<std::size_t>(ended)].waiting) {
+        Ends(ended);
     }
     _older.pop_back();
 }
@@ -251,7 +246,6 @@ void LifetimeModel::Judge(int task, const std::string& note) {
 void LifetimeModel::Resume(int task, bool succeeded, bool noted, bool failed) {
     Task& resumed = _tasks[static_cast<std::size_t>(task)];
     resumed.waiting = false;
-    resumed.done = true;
     resumed.succeeded = succeeded;
     resumed.failed = failed && !succeeded;
     if (!noted) {
@@ -260,6 +254,12 @@ void LifetimeModel::Resume(int task, bool succeeded, bool noted, bool failed) {
                            : resumed.failed ? "failed"
                                             : "cancelled"));
     }
+}
+
+void LifetimeModel::Ends(int task) {
+    Task& resumed = _tasks[static_cast<std::size_t>(task)];
+    if (std::exchange(resumed.done, true)) return;
+    const bool succeeded = resumed.succeeded;
     const bool hasFailed = resumed.failed;
     for (const Waiter& waiter : std::vector<Waiter>(resumed.waiters)) {
         if (waiter.kind == Waiter::Routine) {
@@ -270,7 +270,7 @@ void LifetimeModel::Resume(int task, bool succeeded, bool noted, bool failed) {
             // when it fails.
             if (succeeded) Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
         } else if (waiter.kind == Waiter::Join) {
-            _deferred.push_back({task, waiter.index});
+            Advance(waiter.index);
         } else {
             const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
             if (!next.waiting) continue;
@@ -329,7 +329,7 @@ void LifetimeModel::TaskStarts(int task, int component, int kind, int on, int ot
     } else {
         Task& awaited = _tasks.at(static_cast<std::size_t>(on));
         if (awaited.done) {
-            Resume(task, awaited.succeeded);
+            Resume(task, awaited.succeeded, false, awaited.failed);
         } else {
             awaited.waiters.push_back({Waiter::Task, task});
         }
@@ -350,9 +350,11 @@ void LifetimeModel::RoutineStarts(int routine, int component, int task) {
 void LifetimeModel::Completes(int source, bool failed) {
     for (const Waiter& waiter :
          std::exchange(_sourceWaiters.at(static_cast<std::size_t>(source)), {})) {
-        if (_tasks[static_cast<std::size_t>(waiter.index)].waiting) {
-            Resume(waiter.index, !failed, false, failed);
-        }
+        const Task& waiting = _tasks[static_cast<std::size_t>(waiter.index)];
+        if (!waiting.waiting) continue;
+        // A wait whose component has ended is cancelled, whatever its source comes to.
+        const bool ended = At(waiting.component).ended;
+        Resume(waiter.index, !failed && !ended, false, failed && !ended);
     }
 }
 

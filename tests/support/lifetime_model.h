@@ -132,7 +132,7 @@ private:
     struct Task {
         int component;
         bool waiting = true;
-        bool done = false;
+        bool done = false;  ///< Its code after its wait is over too.
         bool succeeded = false;
         bool failed = false;
         int framesLeft = 0;  ///< For a delay.
@@ -173,8 +173,11 @@ private:
     void Insert(int event, int subscription);
     void Expect(const std::string& note, bool optional = false);
     void StopRoutinesOf(int component);
-    /// A task's wait is over: it writes its note, then its waiters resume, in order.
+    /// A task's wait is over: it writes its note, runs its code after the wait, and ends.
     void Resume(int task, bool succeeded, bool noted = false, bool failed = false);
+    /// The task's code after its wait is over: it is done, and its waiters resume, in the order
+    /// in which they began to wait, those that began in that code included.
+    void Ends(int task);
     /// The join's next part has ended, or it has just begun: it awaits the next that has not.
     void Advance(int join);
     /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
@@ -195,13 +198,6 @@ private:
     std::vector<Task> _tasks;
     std::vector<Routine> _routines;
     std::vector<Join> _joins;
-    /// Joins that await a task whose wait has ended but whose code after it has not: they go on
-    /// to their next part only as that task ends, after its code.
-    struct Deferred {
-        int task;
-        int join;
-    };
-    std::vector<Deferred> _deferred;
     int _noting = -1;              ///< The task whose note came last.
     std::vector<int> _continuing;  ///< The tasks whose code after a wait runs, innermost last.
     std::vector<std::vector<Waiter>> _sourceWaiters{2};

@@ -186,6 +186,44 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 4},
          {.op = Op::StartTask, .b = 7},
      }},
+    // T0's source fails; T1, which begins to await T0 after that, fails with it.
+    {"AWaitOnATaskThatFailedFails",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .b = 1, .c = 3},
+         {.op = Op::Complete, .a = 1, .b = 1},
+         {.op = Op::StartTask, .b = 2},
+     }},
+    // At the quit, T0's wait ends with C0, and its code completes the source that T1 awaits: T1's
+    // wait has ended with C0 too, and is cancelled.
+    {"ASourceCompletedAfterItsWaitersComponentEndedCancelsThem",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask},
+         {.when = When::AfterWait, .op = Op::Complete, .a = 1},
+         {.op = Op::StartTask, .b = 1, .c = 3},
+     }},
+    // T0's code after its wait destroys its own object: R0, which awaits T0, resumes only as T0
+    // ends, after that code, and so has stopped by then.
+    {"ARoutineResumesOnlyAsTheTaskEndsAfterItsCode",
+     {
+         {.op = Op::AddComponent, .a = 1},
+         {.op = Op::StartTask},
+         {.when = When::AfterWait, .op = Op::DestroyNow, .a = 4},
+         {.op = Op::StartRoutine},
+         {.op = Op::RunFrames},
+     }},
+    // R1 begins to await T0 in T0's own code after its wait, so after R0: it resumes after R0.
+    {"ARoutineThatAwaitsATaskFromItsCodeResumesLast",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .a = 4},
+         {.when = When::AfterWait, .by = 1, .op = Op::StartRoutine},
+         {.op = Op::StartRoutine},
+         {.op = Op::RunFrames},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
