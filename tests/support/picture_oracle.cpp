@@ -1,6 +1,7 @@
 #include "support/picture_oracle.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -122,24 +123,38 @@ engine::DrawList Walk(engine::Vec2 screenSize) {
 }
 
 /// How the picture differs from the fresh one, leaving out the areas where quads move, and a
-/// little around them, since a glyph's raster of another size may reach a little further.
+/// little around them, since a glyph's raster of another size may reach a little further. Where
+/// quads' texels don't fall on pixels one to one, the device blends neighbouring texels and rounds
+/// the blend by where the raster lies in the atlas. The rules give a raster's size and where it is
+/// drawn, not its place in the atlas, and the fresh painter's atlas is another than the display's,
+/// filled in another order and emptied at other times: so there the two may differ by a step of
+/// each channel, which is rounding and nothing else, since a raster of another size or a quad
+/// drawn elsewhere moves its edges by far more. Everywhere else they must be the same.
 std::optional<std::string> DifferenceOutside(const platform::Bitmap& composed,
-                                             const platform::Bitmap& fresh,
-                                             const std::vector<platform::PixelRect>& moving) {
-    if (composed.Size() != fresh.Size()) return "the two differ in size";
-    if (composed == fresh) return std::nullopt;
+                                             const engine::Display::Afresh& fresh) {
+    if (composed.Size() != fresh.picture.Size()) return "the two differ in size";
+    if (composed == fresh.picture) return std::nullopt;
     constexpr int REACH = 2;
-    const auto isMoving = [&](int x, int y) {
-        return std::ranges::any_of(moving, [&](const platform::PixelRect& area) {
-            return x >= area.x - REACH && x < area.x + area.width + REACH && y >= area.y - REACH &&
-                   y < area.y + area.height + REACH;
+    const auto isIn = [](const std::vector<platform::PixelRect>& areas, int x, int y, int reach) {
+        return std::ranges::any_of(areas, [&](const platform::PixelRect& area) {
+            return x >= area.x - reach && x < area.x + area.width + reach && y >= area.y - reach &&
+                   y < area.y + area.height + reach;
         });
+    };
+    const auto isRounding = [](platform::Pixel a, platform::Pixel b) {
+        const auto near = [](int one, int other) { return std::abs(one - other) <= 1; };
+        return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
     };
     int count = 0;
     std::string first;
-    for (int y = 0; y < fresh.Height(); ++y) {
-        for (int x = 0; x < fresh.Width(); ++x) {
-            if (composed.At(x, y) == fresh.At(x, y) || isMoving(x, y)) continue;
+    for (int y = 0; y < composed.Height(); ++y) {
+        for (int x = 0; x < composed.Width(); ++x) {
+            const platform::Pixel shown = composed.At(x, y);
+            const platform::Pixel expected = fresh.picture.At(x, y);
+            if (shown == expected || isIn(fresh.moving, x, y, REACH) ||
+                (isRounding(shown, expected) && isIn(fresh.sampled, x, y, 0))) {
+                continue;
+            }
             if (count++ == 0) first = fmt::format("({}, {})", x, y);
         }
     }
@@ -193,7 +208,7 @@ std::optional<std::string> PictureOracle::Check() {
     const engine::Display::Afresh afresh = display.PaintAfresh();
     bothEmptied += afresh.bothEmptied;
     moving += !afresh.moving.empty();
-    if (auto wrong = DifferenceOutside(composed, afresh.picture, afresh.moving)) {
+    if (auto wrong = DifferenceOutside(composed, afresh)) {
         return "a fresh painter paints otherwise: " + *wrong;
     }
     return std::nullopt;

@@ -14,7 +14,8 @@ std::string Difference(const platform::Bitmap& composed, const platform::Bitmap&
 /// queue's list and what was last sent to the window must each be what the walk draws, and the
 /// painter's picture must be that frame painted whole into a fresh picture, or into the window
 /// again if it went there, and what a second painter that keeps nothing of the frames before
-/// paints of the list, but where quads move. A frame in which the atlas was emptied can't be
+/// paints of the list, but where quads move, and to within a step of rounding where texels don't
+/// fall on pixels one to one. A frame in which the atlas was emptied can't be
 /// painted twice from its own vertices, and is held to the second painter alone. The queue's whole
 /// draw is itself held to a walk written here, which puts the cameras and drawables in order by
 /// the documented rule and goes through each canvas's tree and the groups above it, all without

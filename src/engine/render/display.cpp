@@ -1,7 +1,9 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -112,15 +114,38 @@ std::pair<platform::Bitmap, platform::Bitmap> Display::ComposedAndWhole() {
 Display::Afresh Display::PaintAfresh() {
     if (!_output || !_output->painter.Picture()) return {};
     platform::Renderer& renderer = _output->renderer;
-    const Painter& painter = _output->painter;
+    Painter& painter = _output->painter;
     if (!_output->twin) _output->twin = std::make_unique<Painter>(renderer, TWIN_ATLAS);
     Painter& twin = *_output->twin;
+    // A frame that went into the window is painted again there, and the window is given back as
+    // the frame left it: the next frame may show nothing new and leave the window as it is, and
+    // it must then still hold the display's picture, not the second painter's. The display's
+    // painter paints it back from the frame's own vertices, unless the atlas was emptied on the
+    // way, and then what the window held is copied back, texel for pixel.
+    const bool isInWindow = painter.IsInWindow();
+    std::optional<platform::Bitmap> shown;
+    if (isInWindow && painter.EmptiedAtlas()) shown = renderer.ReadWindow();
     twin.ForgetPainted();
-    twin.Paint(Picture(), painter.IsInWindow());
+    twin.Paint(Picture(), isInWindow);
     Afresh afresh{.moving = twin.MovingAreas(),
+                  .sampled = twin.SampledAreas(),
                   .bothEmptied = painter.EmptiedAtlas() && twin.EmptiedAtlas()};
     afresh.picture =
         twin.IsInWindow() ? renderer.ReadWindow() : renderer.ReadPixels(*twin.Picture());
+    if (shown) {
+        platform::Texture copy = renderer.CreatePicture(shown->Size());
+        copy.Update(0, 0, *shown);
+        const auto width = static_cast<float>(shown->Width());
+        const auto height = static_cast<float>(shown->Height());
+        const platform::Pixel white{255, 255, 255, 255};
+        renderer.DrawIntoWindow();
+        renderer.DrawQuads(copy, std::array{platform::Vertex{0, height, white, 0, 1},
+                                            platform::Vertex{width, height, white, 1, 1},
+                                            platform::Vertex{width, 0, white, 1, 0},
+                                            platform::Vertex{0, 0, white, 0, 0}});
+    } else if (isInWindow) {
+        painter.PaintWholeInto(nullptr);
+    }
     return afresh;
 }
 

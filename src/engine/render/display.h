@@ -53,7 +53,8 @@ public:
     /// The last frame's list painted by a second painter, the same as the display's but for an
     /// atlas large enough for what the display's cannot hold at once, which keeps nothing of the
     /// frames before but where their quads lay: so each quad is rasterised and placed anew, by the
-    /// rules alone. It goes into the same kind of place as the frame did. Called after each frame,
+    /// rules alone. It goes into the same kind of place as the frame did, and leaves the window as
+    /// the frame left it. Called after each frame,
     /// from the first on, it tells a quad at rest as the display's painter does; `moving` are the
     /// areas of those taken to be moving, whose rasters are any of about their size. For tests
     /// that hold every frame to it, those that empty the atlas included: it costs a second
@@ -61,6 +62,10 @@ public:
     struct Afresh {
         platform::Bitmap picture;
         std::vector<platform::PixelRect> moving;
+        /// The areas of those whose texels don't fall on pixels one to one, where the device's
+        /// blend rounds by the raster's place in the atlas, which no rule gives: see
+        /// `Painter::SampledAreas`.
+        std::vector<platform::PixelRect> sampled;
         /// Whether both painters emptied their atlas during that frame, and so went the same way.
         bool bothEmptied = false;
     };

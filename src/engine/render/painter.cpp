@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -258,6 +259,43 @@ std::vector<PixelRect> Painter::MovingAreas() const {
     std::vector<PixelRect> areas;
     for (const Painted& each : _painted) {
         if (each.isPlaced && !each.isAtRest) areas.push_back(each.bounds);
+    }
+    return areas;
+}
+
+std::vector<PixelRect> Painter::SampledAreas() const {
+    const platform::PixelSize atlas = _rasters.CurrentAtlas().Texture().Size();
+    const Vec2 texels(atlas.width, atlas.height);
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
+    // Whether the vertices of one quad, in the order that `Emit` gives them, take each pixel's
+    // centre to a texel's: the edges from the first corner run along rows or columns, as long
+    // in pixels as in texels. A quad that shows one texel alone, as a fill does, blends nothing.
+    const auto isOneToOne = [&](std::span<const platform::Vertex> quad) {
+        const auto pixels = [&](std::size_t i) { return Vec2(quad[i].x, quad[i].y); };
+        const auto texel = [&](std::size_t i) { return Vec2(quad[i].u, quad[i].v) * texels; };
+        const Vec2 alongPixels = pixels(1) - pixels(0);
+        const Vec2 acrossPixels = pixels(3) - pixels(0);
+        const Vec2 alongTexels = texel(1) - texel(0);
+        const Vec2 acrossTexels = texel(3) - texel(0);
+        if (alongTexels == Vec2() && acrossTexels == Vec2()) return true;
+        const auto matches = [&](Vec2 inPixels, Vec2 inTexels) {
+            const bool isStraight = std::min(std::abs(inPixels.x), std::abs(inPixels.y)) < 1e-3f &&
+                                    std::min(std::abs(inTexels.x), std::abs(inTexels.y)) < 1e-3f;
+            return isStraight && std::abs(glm::length(inPixels) - glm::length(inTexels)) < 1e-3f;
+        };
+        return isWhole(quad[0].x) && isWhole(quad[0].y) && isWhole(texel(0).x) &&
+               isWhole(texel(0).y) && matches(alongPixels, alongTexels) &&
+               matches(acrossPixels, acrossTexels);
+    };
+    std::vector<PixelRect> areas;
+    for (const Painted& each : _painted) {
+        const auto vertices = _vertices.Of(each.firstVertex, each.vertexCount);
+        for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+            if (!isOneToOne(vertices.subspan(first, 4))) {
+                areas.push_back(each.bounds);
+                break;
+            }
+        }
     }
     return areas;
 }

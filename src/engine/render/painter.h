@@ -71,6 +71,14 @@ public:
     /// Where the last frame's quads that it took to be moving lie, in device pixels. Their
     /// rasters are any of about the right size, so what they show there is not the rules' alone.
     std::vector<platform::PixelRect> MovingAreas() const;
+    /// Where the last frame's quads lie whose texels don't fall on whole pixels one to one, as
+    /// they do for one drawn at its raster's size on whole pixels, upright: turned, magnified,
+    /// squashed, or stretched between a nine-slice's borders. The device blends neighbouring
+    /// texels there, and rounds the blend by where the raster lies in the atlas, so two painters
+    /// whose atlases hold it in other places may differ there by a step of each channel. Texels
+    /// are counted in the atlas as the frame ends, so this is for a painter whose atlas keeps one
+    /// size, as a second painter's does.
+    std::vector<platform::PixelRect> SampledAreas() const;
     /// Whether the atlas was emptied during the last frame.
     bool EmptiedAtlas() const { return _atlasEmptied; }
 
