@@ -108,6 +108,7 @@ constexpr std::array NAMES{
     "SetTimeScale",
     "Tween",
     "Screenshot",
+    "FillAtlas",
     "Blink",
     "SwitchScene",
     "Press",
@@ -173,6 +174,11 @@ engine::SpritePtr SpriteOf(int number) {
         case 3: return disc;
         default: return svg("400", "");
     }
+}
+
+/// How many images `Call::FillAtlas` makes.
+int LargeImages(const SceneStep& step) {
+    return 4 + std::abs(step.x) % 4;
 }
 
 /// A solid image: one with no sprite that is not solid shows nothing.
@@ -444,6 +450,13 @@ SceneSteps DrawSceneSteps(std::mt19937_64& random, int length) {
             case Call::Instantiate:
                 kinds.push_back(bit(call));
                 parents.push_back(step.object);
+                break;
+            case Call::FillAtlas:
+                step.object = hostFor(Call::AddImage);
+                for (int i = 0; i < LargeImages(step); ++i) {
+                    kinds.push_back(bit(Call::AddImage));
+                    parents.push_back(step.object);
+                }
                 break;
             case Call::SetParent:
                 if (static_cast<std::size_t>(step.object) < kinds.size() && step.object != ROOT &&
@@ -787,6 +800,27 @@ bool SceneSequence::Apply(const SceneStep& step) {
             return true;
         case Call::LoseTarget: engine::Display::Get().ForgetDevice(); return true;
         case Call::Screenshot: engine::Display::Get().Screenshot(); return true;
+        case Call::FillAtlas: {
+            const int count = LargeImages(step);
+            if (!object || !inCanvas(*object)) {
+                // The numbers that the images would have had are taken all the same.
+                for (int i = 0; i < count; ++i) {
+                    _objects.emplace_back();
+                }
+                return false;
+            }
+            for (int i = 0; i < count; ++i) {
+                SceneObject& large = Adopt(object->AddChild("Large"));
+                // Each of another size, so that no two share a raster.
+                const float side = 1900.0f - 60.0f * static_cast<float>(i);
+                Place(large, {side, side});
+                large.SetLocalPosition({40.0f * static_cast<float>(i), 0, 0});
+                auto& image = large.Add<engine::Image>();
+                image.SetSprite(SpriteOf(4));
+                image.SetColor(Palette(step.y + i));
+            }
+            return true;
+        }
         case Call::SwitchScene:
             if (step.x > 0) {
                 engine::World::Get().LoadScene("Trial");

@@ -130,6 +130,10 @@ struct SceneStep {
         /// by `x`, over `other` quarters of a second.
         Tween,
         Screenshot,
+        /// `4 + x % 4` new images under `object`, in a canvas, each with a large sprite of its own
+        /// and nearly as tall as the screen: more than the largest atlas holds at once, so the
+        /// frame that draws them empties it.
+        FillAtlas,
         /// `object` off, then the `y`th of its position, colour, place among its siblings and
         /// parent (`other`) changed by `x`, and on again: within the step, or across `x` frames if
         /// `x` > 0.
