@@ -85,19 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
               {Call::Frame},
               {Call::SetLook, 12, 0, 0, -2}}},
         // The fresh painter's atlas holds the glyphs elsewhere than the display's, which emptied
-        // its own to grow, and a label squashed by an uneven scale blends its texels.
-        Case{"ASquashedLabelAfterTheAtlasGrew",
-             {{Call::AddLabel, BADGE},
-              {Call::AddTrigger, TILE},
-              {Call::ResizeWindow, BADGE, 0, 5},
-              {Call::FillAtlas, BEHIND, 0, 6},
-              {Call::AddSlider, TILE},
-              {Call::AddLabel, PANEL},
-              {Call::SetText, 21, 0, 6},
-              {Call::Scale, OVERLAY, 0, 4, 3}}},
-        // The second painter paints a frame that went into the window there again, and the next,
-        // which shows nothing new, must find the display's picture there, not the second's.
-        Case{"AFrameNotShownAfterOneInTheWindow",
+        // its own to grow, and a label squashed by an uneven scale blends its texels. Then the
+        // second painter paints that frame, which went into the window, there again, and the
+        // last, which shows nothing new, must find the display's picture there, not the second's.
+        Case{"ASquashedLabelAfterTheAtlasGrewThenAFrameThatShowsNothingNew",
              {{Call::AddLabel, BADGE},
               {Call::AddTrigger, TILE},
               {Call::ResizeWindow, BADGE, 0, 5},
