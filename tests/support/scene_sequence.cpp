@@ -1182,8 +1182,8 @@ bool SceneSequence::Apply(const SceneStep& step) {
                         break;
                     case 2: control->SetDisabledTint(Palette(step.x)); break;
                     default:
-                        control->disabledCover =
-                            other && other != object ? engine::Ref<SceneObject>(*other) : nullptr;
+                        control->SetDisabledCover(
+                            other && other != object ? engine::Ref<SceneObject>(*other) : nullptr);
                         break;
                 }
                 return true;

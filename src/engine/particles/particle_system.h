@@ -23,6 +23,8 @@ public:
     /// Whether a call also concerns the systems below this one's object.
     enum class Children { Include, Skip };
 
+    // These are read afresh in each frame in which particles fly, each of which draws the system
+    // again: they need no setters.
     ParticleEffect effect;
     /// Read when particles are emitted, so those in flight outlast a change of either.
     SpritePtr sprite;

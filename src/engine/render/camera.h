@@ -21,6 +21,8 @@ public:
 
     static constexpr std::uint32_t MaskOf(int layer) { return std::uint32_t{1} << (layer & 31); }
 
+    // Its fields are read afresh in each frame, which redraws all it shows when one of them
+    // changed: they need no setters.
     bool isMain = false;
     /// For code that must know. The picture is drawn without perspective either way.
     bool orthographic = true;

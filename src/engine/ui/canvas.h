@@ -37,7 +37,7 @@ public:
     /// Screen pixels for each local unit.
     static float ScaleFactor();
 
-    /// When off, the raycast passes it by.
+    /// When off, the raycast passes it by. Read at each touch.
     bool catchesTouches = true;
 
     /// With none, the canvas is an overlay, drawn over all cameras. With one, it is drawn over that

@@ -21,7 +21,8 @@ public:
         _alpha = alpha;
         MarkCanvasesOfTree(Owner());
     }
-    /// When off, touches pass through everything in the group, nested canvases included.
+    /// When off, touches pass through everything in the group, nested canvases included. Read at
+    /// each touch.
     bool blocksTouches = true;
 
 protected:

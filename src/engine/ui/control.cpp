@@ -1,13 +1,22 @@
 #include "engine/ui/control.h"
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 void Control::SetInteractable(bool interactable) {
     Change(_interactable, interactable);
-    if (disabledCover) disabledCover->SetActive(!interactable);
+    if (_disabledCover) _disabledCover->SetActive(!interactable);
     if (!interactable) DropPress();
+}
+
+void Control::SetDisabledCover(Ref<SceneObject> cover) {
+    if (cover == _disabledCover) return;
+    if (_disabledCover) _disabledCover->SetActive(false);
+    _disabledCover = std::move(cover);
+    if (_disabledCover) _disabledCover->SetActive(!_interactable);
 }
 
 void Control::OnRelease(bool clicked) {

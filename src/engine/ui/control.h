@@ -17,8 +17,10 @@ public:
     void SetPressedScale(float scale) { Change(_pressedScale, scale); }
     Color DisabledTint() const { return _disabledTint; }
     void SetDisabledTint(Color tint) { Change(_disabledTint, tint); }
-    /// For a look that no tint gives: `SetInteractable` shows it while the control is disabled.
-    Ref<SceneObject> disabledCover;
+    /// For a look that no tint gives: an object shown while the control is disabled, and hidden
+    /// while it is interactable. One that it replaces is hidden.
+    SceneObject* DisabledCover() const { return _disabledCover.Get(); }
+    void SetDisabledCover(Ref<SceneObject> cover);
 
     bool IsInteractable() const { return _interactable; }
     /// Switching it off drops a press under way. It goes on shielding what lies under it.
@@ -35,6 +37,7 @@ private:
     Color _pressedTint{0.88f, 0.88f, 0.88f, 1};
     float _pressedScale = 0.95f;
     Color _disabledTint{1, 1, 1, 0.55f};
+    Ref<SceneObject> _disabledCover;
     bool _interactable = true;
 };
 

@@ -11,7 +11,7 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { Change(_color, color); }
     /// Whether its rectangle stops touches from reaching what lies under it, however transparent
-    /// it is. A button or a trigger catches its own.
+    /// it is. A button or a trigger catches its own. Read at each touch.
     bool catchesTouches = false;
 
 protected:

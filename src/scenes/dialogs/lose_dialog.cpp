@@ -47,9 +47,8 @@ void AddContinueButton(SceneObject& panel, LoseGameDialog& dialog) {
 
     SceneObject& object = button.Owner();
     button.SetDisabledTint(theme::WHITE);
-    button.disabledCover =
-        AddSlab(object, "Unaffordable", {}, DialogFrame::BUTTON_RADIUS, theme::GREY);
-    button.disabledCover->SetActive(false);
+    button.SetDisabledCover(
+        AddSlab(object, "Unaffordable", {}, DialogFrame::BUTTON_RADIUS, theme::GREY));
 
     SceneObject& caption = *object.FindChild("Caption");
     caption.Get<engine::AnchoredRect>()->Place(anchor::CENTRE, {-88, 0}, {300, 120});

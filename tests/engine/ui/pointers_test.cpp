@@ -173,6 +173,25 @@ TEST_F(PointersTest, AHandlerMayDestroyItsCanvasAndThrow) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken handler")));
 }
 
+TEST_F(PointersTest, ADisabledCoverShowsJustWhileTheControlIsDisabledHoweverLateItIsSet) {
+    SceneObject& first = AddCover(canvas).Owner();
+    SceneObject& second = AddCover(canvas).Owner();
+    button.SetDisabledCover(first);
+    EXPECT_FALSE(first.IsActive());
+
+    button.SetInteractable(false);
+    EXPECT_TRUE(first.IsActive());
+    button.SetDisabledCover(second);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+
+    button.SetInteractable(true);
+    EXPECT_FALSE(second.IsActive());
+    button.SetDisabledCover(nullptr);
+    button.SetInteractable(false);
+    EXPECT_FALSE(second.IsActive());
+}
+
 TEST_F(PointersTest, AToggleRaisesEachChangeUnlessSetSilently) {
     std::vector<bool> heard;
     auto& toggle = AddWidget<Toggle>(canvas);
