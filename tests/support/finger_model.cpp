@@ -19,6 +19,16 @@ using engine::PointerTarget;
 using engine::Ref;
 using engine::TouchPhase;
 
+bool FingerModel::Take(int finger, Touch touch, engine::Vec2 point) {
+    if (IsDown(finger) != (touch != Touch::Press)) return false;
+    switch (touch) {
+        case Touch::Press: Press(finger, point); break;
+        case Touch::Drag: Move(finger, point); break;
+        case Touch::Lift: Lift(finger); break;
+    }
+    return true;
+}
+
 void FingerModel::Press(int finger, engine::Vec2 point) {
     engine::Input::Get().Press(finger, point);
     Finger& each = _fingers[Index(finger)];

@@ -27,7 +27,18 @@ class FingerModel {
 public:
     static constexpr int FINGERS = 2;
 
+    /// What a trial's step does with a finger.
+    enum class Touch { Press, Drag, Lift };
+    /// A trial's `Press`, `Drag` or `Lift` as a touch.
+    template <class Call>
+    static Touch TouchOf(Call call) {
+        return call == Call::Press ? Touch::Press : call == Call::Drag ? Touch::Drag : Touch::Lift;
+    }
+
     bool IsDown(int finger) const { return _fingers[Index(finger)].isDown; }
+
+    /// Presses a finger that is up, or moves or lifts one that is down: whether it could.
+    bool Take(int finger, Touch touch, engine::Vec2 point);
 
     // Each tells the input at once; the next frame reads it.
     void Press(int finger, engine::Vec2 point);

@@ -859,22 +859,15 @@ bool SceneSequence::Apply(const SceneStep& step) {
         case Call::Press:
         case Call::Drag:
         case Call::Lift: {
-            const int number = step.other & 1;
-            // A finger comes down only while it is up, and moves and lifts only while it is down;
-            // each runs the frame that reads it.
-            if (_fingers.IsDown(number) != (step.call != Call::Press)) return false;
             const auto* area = object && object != &Scene() && inCanvas(*object)
                                    ? object->Get<engine::AnchoredRect>()
                                    : nullptr;
             const Vec2 point = area ? area->ScreenBounds().Centre()
                                     : Vec2{(std::abs(step.x) % 10 + 0.5f) * SCREEN.width / 10.0f,
                                            (std::abs(step.y) % 10 + 0.5f) * SCREEN.height / 10.0f};
-            if (step.call == Call::Press) {
-                _fingers.Press(number, point);
-            } else if (step.call == Call::Drag) {
-                _fingers.Move(number, point);
-            } else {
-                _fingers.Lift(number);
+            // Each runs the frame that reads it.
+            if (!_fingers.Take(step.other & 1, FingerModel::TouchOf(step.call), point)) {
+                return false;
             }
             EndFrame();
             return true;

@@ -400,19 +400,9 @@ private:
 
     /// Whether the finger's step took effect. A press at an object that is gone goes to its point.
     bool Touch(const TouchStep& step, const SceneObject* object) {
-        const int finger = step.other & 1;
-        // A finger comes down only while it is up, and moves and lifts only while it is down.
-        if (_fingers.IsDown(finger) != (step.call != Call::Press)) return false;
         const auto* area = object && step.object != 0 ? object->Get<AnchoredRect>() : nullptr;
         const Vec2 point = area ? area->ScreenBounds().Centre() : PointAt(step.x);
-        if (step.call == Call::Press) {
-            _fingers.Press(finger, point);
-        } else if (step.call == Call::Drag) {
-            _fingers.Move(finger, point);
-        } else {
-            _fingers.Lift(finger);
-        }
-        return true;
+        return _fingers.Take(step.other & 1, support::FingerModel::TouchOf(step.call), point);
     }
 
     void EndFrame() {
