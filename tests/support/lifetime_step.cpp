@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -223,7 +224,19 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
     const auto below = [&random](int count) {
         return static_cast<int>(random() % static_cast<std::uint64_t>(count));
     };
-    std::discrete_distribution<int> drawOp(WEIGHTS.begin(), WEIGHTS.end());
+    // One sequence in four dwells on one module, whose calls it draws four times as often: the
+    // faults that lie between several calls of a module come too rarely in a sequence that draws
+    // from all of them alike.
+    std::array weights = WEIGHTS;
+    if (below(4) == 0) {
+        const char* const module = ModuleOf(static_cast<Op>(below(OP_COUNT)));
+        for (int op = 0; op < OP_COUNT; ++op) {
+            if (std::string_view(ModuleOf(static_cast<Op>(op))) == module) {
+                weights.at(static_cast<std::size_t>(op)) *= 4;
+            }
+        }
+    }
+    std::discrete_distribution<int> drawOp(weights.begin(), weights.end());
 
     std::vector<Step> steps;
     for (int i = 0; i < length; ++i) {
