@@ -11,7 +11,7 @@ namespace support::lifetimes {
 namespace {
 
 constexpr int UNTIL_PHASE = 0;
-constexpr int UNTIL_DISABLED = 1;
+constexpr int UNTIL_NEXT_DISABLE = 1;
 
 std::string HandlerName(int component, int handler) {
     return fmt::format("C{}.h{}", component, handler);
@@ -50,29 +50,79 @@ void LifetimeModel::CheckNotNewcomer(int component, const char* call) {
 void LifetimeModel::Listen(int component, int event, int handler, int until, int turn) {
     Component& listener = At(component);
     if (listener.ended) return;
-    if (until == UNTIL_PHASE) until = listener.enabling > 0 ? UNTIL_DISABLED : UNTIL_PHASE;
-    const bool untilDisabled = until == UNTIL_DISABLED;
+    if (until == UNTIL_PHASE) until = listener.enabling > 0 ? UNTIL_NEXT_DISABLE : UNTIL_PHASE;
+    const bool untilDisabled = until == UNTIL_NEXT_DISABLE;
     // Made in `OnEnable` after a disable that came since: that disable has ended it already.
     if (untilDisabled && listener.enabling > 0 && !listener.running) return;
+    Subscribe(untilDisabled ? UNTIL_DISABLED : UNTIL_DESTROYED, component, event, handler, turn);
+}
 
+int LifetimeModel::Take(int event, int component, int handler, int holder) {
     std::vector<int>& standing = Standing(event);
-    const auto found = std::find_if(standing.begin(), standing.end(), [&](int each) {
+    const auto same = [&](int each) {
         const Subscription& other = _subscriptions[static_cast<std::size_t>(each)];
         return other.component == component && other.handler == handler;
+    };
+    auto found = std::find_if(standing.begin(), standing.end(), [&](int each) {
+        return same(each) && _subscriptions[static_cast<std::size_t>(each)].holder == holder;
     });
-    int subscription = 0;
     if (found == standing.end()) {
+        const auto latest = std::find_if(standing.rbegin(), standing.rend(), same);
+        if (latest == standing.rend()) return -1;
+        found = std::next(latest).base();
+    }
+    const int taken = *found;
+    standing.erase(found);
+    return taken;
+}
+
+void LifetimeModel::Subscribe(int holder, int component, int event, int handler, int turn) {
+    int subscription = Take(event, component, handler, holder);
+    if (subscription < 0) {
         subscription = static_cast<int>(_subscriptions.size());
-        _subscriptions.push_back({component, handler, turn, untilDisabled});
+        _subscriptions.push_back({component, handler, turn, holder});
     } else {
         // The same subscription, moved last: a raise in progress still runs it once.
-        subscription = *found;
-        standing.erase(found);
         Subscription& moved = _subscriptions[static_cast<std::size_t>(subscription)];
         moved.turn = turn;
-        moved.untilDisabled = untilDisabled;
+        moved.holder = holder;
     }
     Insert(event, subscription);
+}
+
+void LifetimeModel::AddHandler(int component, int event, int handler, int turn) {
+    _subscriptions.push_back({component, handler, turn, NOBODY});
+    Insert(event, static_cast<int>(_subscriptions.size()) - 1);
+}
+
+void LifetimeModel::RecordListen(int record, int component, int event, int handler, int turn) {
+    // A record knows nothing of its listeners' phases: only their going ends what it made.
+    Subscribe(record, component, event, handler, turn);
+}
+
+void LifetimeModel::EndRecord(int record) {
+    for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
+        if (_subscriptions[each].holder == record && _subscriptions[each].standing) {
+            End(static_cast<int>(each));
+        }
+    }
+}
+
+void LifetimeModel::CopyEvent(int to, int from, bool assigned) {
+    if (assigned && to == from) return;  // Assigning an event to itself changes nothing.
+    std::vector<int> copies;
+    for (const int each : Standing(from)) {
+        Subscription copy = _subscriptions[static_cast<std::size_t>(each)];
+        copy.holder = NOBODY;
+        copies.push_back(static_cast<int>(_subscriptions.size()));
+        _subscriptions.push_back(copy);
+    }
+    if (assigned) {
+        Clear(to);
+    } else {
+        Remake(to);
+    }
+    Standing(to) = std::move(copies);
 }
 
 void LifetimeModel::Insert(int event, int subscription) {
@@ -92,10 +142,13 @@ void LifetimeModel::End(int subscription) {
 }
 
 void LifetimeModel::Remove(int component, int event, int handler) {
-    for (const int each : std::vector<int>(Standing(event))) {
+    // The latest of them, whoever made it.
+    const std::vector<int>& standing = Standing(event);
+    const auto latest = std::find_if(standing.rbegin(), standing.rend(), [&](int each) {
         const Subscription& subscription = _subscriptions[static_cast<std::size_t>(each)];
-        if (subscription.component == component && subscription.handler == handler) End(each);
-    }
+        return subscription.component == component && subscription.handler == handler;
+    });
+    if (latest != standing.rend()) End(*latest);
 }
 
 void LifetimeModel::RemoveAll(int component, int event) {
@@ -121,8 +174,13 @@ void LifetimeModel::RaiseBegins(int event) {
 }
 
 void LifetimeModel::SkipEnded(Raise& raise) {
+    // A handler whose owner has gone is skipped too, recorded or not: one that no record of its
+    // component's ends runs after the component's end for as long as the engine still has it.
+    const auto skipped = [this](const Subscription& due) {
+        return !due.standing || (At(due.component).ended && !_isAlive(due.component));
+    };
     while (raise.next < raise.snapshot.size() &&
-           !_subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])].standing) {
+           skipped(_subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])])) {
         ++raise.next;
         ++_tally.skipped;
     }
@@ -506,6 +564,7 @@ void LifetimeModel::Attached(int component) {
 
 void LifetimeModel::Creating(int component) {
     CheckNotNewcomer(component, "OnCreate");
+    CheckNotEnded(component, "OnCreate");
     Component& created = At(component);
     if (!created.attached) Fail(fmt::format("C{} got OnCreate before OnAttach", component));
     if (std::exchange(created.created, true)) {
@@ -539,6 +598,11 @@ void LifetimeModel::Updating(int component, const char* call) {
 
 void LifetimeModel::Placed(int component, const char* call) {
     CheckNotNewcomer(component, call);
+    CheckNotEnded(component, call);
+}
+
+void LifetimeModel::CheckNotEnded(int component, const char* call) {
+    if (At(component).ended) Fail(fmt::format("C{} got {} after its end", component, call));
 }
 
 void LifetimeModel::Quitting(int component) {
@@ -562,6 +626,7 @@ void LifetimeModel::Delivered(int component) {
 
 void LifetimeModel::EnableBegins(int component) {
     CheckNotNewcomer(component, "OnEnable");
+    CheckNotEnded(component, "OnEnable");
     At(component).running = true;
     ++At(component).enabling;
 }
@@ -572,6 +637,7 @@ void LifetimeModel::EnableEnds(int component) {
 
 void LifetimeModel::Disabling(int component) {
     CheckNotNewcomer(component, "OnDisable");
+    CheckNotEnded(component, "OnDisable");
     At(component).running = false;
     // The component has heard of its switch: if its object is off, its routines stopped first.
     if (!_isActive(component)) StopRoutinesOf(component);
@@ -579,7 +645,7 @@ void LifetimeModel::Disabling(int component) {
     for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
         const Subscription& subscription = _subscriptions[each];
         if (subscription.component == component && subscription.standing &&
-            subscription.untilDisabled) {
+            subscription.holder == UNTIL_DISABLED) {
             End(static_cast<int>(each));
         }
     }
@@ -592,7 +658,9 @@ void LifetimeModel::LifetimeEnds(int component) {
     ended.ended = true;
     // Its subscriptions end first, as its destruction begins, and then its waits, in order.
     for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
-        if (_subscriptions[each].component == component && _subscriptions[each].standing) {
+        const Subscription& subscription = _subscriptions[each];
+        if (subscription.component == component && subscription.standing &&
+            (subscription.holder == UNTIL_DISABLED || subscription.holder == UNTIL_DESTROYED)) {
             End(static_cast<int>(each));
         }
     }

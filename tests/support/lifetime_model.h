@@ -32,7 +32,12 @@ public:
     /// Whether component `index`'s object is active, with all above it.
     using IsActive = std::function<bool(int component)>;
 
-    explicit LifetimeModel(IsActive isActive) : _isActive(std::move(isActive)) {}
+    /// Whether component `index` is still there to every reference: until its object's
+    /// destruction is over, which may be after the component's end.
+    using IsAlive = std::function<bool(int component)>;
+
+    LifetimeModel(IsActive isActive, IsAlive isAlive)
+        : _isActive(std::move(isActive)), _isAlive(std::move(isAlive)) {}
 
     /// The first way in which the engine broke a rule, once there is one.
     const std::optional<std::string>& Failure() const { return _failure; }
@@ -48,6 +53,18 @@ public:
     void RemoveAll(int component, int event);
     void Clear(int event);
     void Remake(int event);
+    /// `Event::Add` with the component as owner: a subscription of its own each time, which no
+    /// record ends, only `Remove`, `RemoveAll`, `Clear` or the owner's going.
+    void AddHandler(int component, int event, int handler, int turn);
+    /// Record `record`, which is no component's, subscribes the component's handler.
+    void RecordListen(int record, int component, int event, int handler, int turn);
+    /// Record `record` ends, or is destroyed, or is replaced by a copy, which has subscribed to
+    /// nothing: what it made ends.
+    void EndRecord(int record);
+    /// Event `to` becomes a copy of `from`: the same handlers, under subscriptions of their own
+    /// that no record knows of. `assigned`: the old ones end first (`Clear`); otherwise the old
+    /// event is destroyed, and a raise of it in progress finishes.
+    void CopyEvent(int to, int from, bool assigned);
     void RaiseBegins(int event);
     void RaiseEnds();
     /// `kind` and `on` as `Op::StartTask` has them, `on` already in range; `other` is the token of
@@ -106,11 +123,17 @@ public:
     void Continued();
 
 private:
+    /// Who ends a subscription: a record of its component's (made to end at the next disable, or
+    /// at destruction), nobody (`Event::Add`, a copy of an event), or the sequence's record of
+    /// that number.
+    static constexpr int UNTIL_DISABLED = -1;
+    static constexpr int UNTIL_DESTROYED = -2;
+    static constexpr int NOBODY = -3;
     struct Subscription {
         int component;
         int handler;
         int turn;
-        bool untilDisabled;
+        int holder;
         bool standing = true;
     };
     struct Component {
@@ -168,6 +191,11 @@ private:
     Component& At(int component);
     std::vector<int>& Standing(int event) { return _events.at(static_cast<std::size_t>(event)); }
     void End(int subscription);
+    /// Takes the handler off the event's list for `holder` to subscribe it again: the one that
+    /// `holder` made, if it stands, or else the latest, whoever made it. Gives -1 if none stands.
+    int Take(int event, int component, int handler, int holder);
+    /// Subscribes the handler for `holder`, moving the one that `Take` finds last.
+    void Subscribe(int holder, int component, int event, int handler, int turn);
     /// The handlers of the raise that stand before its next one, which are skipped.
     void SkipEnded(Raise& raise);
     void Insert(int event, int subscription);
@@ -183,6 +211,8 @@ private:
     /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
     void Judge(int task, const std::string& note);
     void CheckNotNewcomer(int component, const char* call);
+    /// Nothing whose end has come hears of a switch, a move or a new parent.
+    void CheckNotEnded(int component, const char* call);
     /// Resumes the waits that are due, the first that still waits or all of them. Gives whether
     /// one was.
     bool ResumeDue(bool one);
@@ -190,6 +220,7 @@ private:
     bool IsEnding(int task) const;
 
     IsActive _isActive;
+    IsAlive _isAlive;
     std::optional<std::string> _failure;
     std::vector<Component> _components;
     std::vector<Subscription> _subscriptions;

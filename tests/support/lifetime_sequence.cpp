@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/static.h"
 #include "engine/events/event.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
@@ -31,6 +33,14 @@ constexpr int EVENTS = 2;
 constexpr int SOURCES = 2;
 constexpr int TOKENS = 2;
 constexpr int HANDLERS = 3;
+/// The records of subscriptions that the sequence owns, as a tutorial step owns one.
+constexpr int RECORDS = 2;
+constexpr int TEMPLATES = 3;
+/// The handlers that the model knows by number: 0 and 1 are methods, the others functions, each
+/// written at its own place and so a handler of its own.
+constexpr int LISTENED = 2;
+constexpr int ADDED = 3;
+constexpr int RECORDED = 4;
 /// The calls that may carry steps, in the order of `When`.
 constexpr int HOOKS = WHEN_COUNT - 1;
 /// What `Op::Load` and `Op::LoadAll` ask for: files of the game's catalogue, read as text.
@@ -98,10 +108,15 @@ private:
 class Sequence {
 public:
     Sequence(const Engine& engine)
-        : _engine(engine), _model([this](int component) {
-              const Ref<Actor>& actor = _components.at(static_cast<std::size_t>(component));
-              return actor && actor->Owner().IsActiveInHierarchy();
-          }) {
+        : _engine(engine),
+          _model(
+              [this](int component) {
+                  const Ref<Actor>& actor = _components.at(static_cast<std::size_t>(component));
+                  return actor && actor->Owner().IsActiveInHierarchy();
+              },
+              [this](int component) {
+                  return static_cast<bool>(_components.at(static_cast<std::size_t>(component)));
+              }) {
         SceneObject& scene = engine::World::Get().ActiveScene();
         _scene = Ref<SceneObject>(&scene);
         _objects.emplace_back(&scene.AddChild("O0"));
@@ -110,6 +125,20 @@ public:
         for (auto& event : _events) {
             event = std::make_unique<engine::Event<int>>();
         }
+        for (auto& record : _records) {
+            record.emplace();
+        }
+        // Each copy's objects join the numbered ones, and its components the numbered components.
+        _templates = {engine::MakeTemplate("T0", [this](SceneObject& copy) { Made(copy); }),
+                      engine::MakeTemplate("T1",
+                                           [this](SceneObject& copy) {
+                                               Made(copy);
+                                               Made(copy.AddChild("T1 child"));
+                                           }),
+                      engine::MakeTemplate("T2", [this](SceneObject& copy) {
+                          copy.SetActive(false);
+                          Made(copy);
+                      })};
     }
 
     Outcome Run(const std::vector<Step>& steps) {
@@ -466,6 +495,163 @@ private:
                     _batches.push_back(actor->LoadAll(Wrap(step.b, ADDRESSES.size()) + 1));
                 }
                 break;
+            case Op::AddHandler:
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    AddHandler(*actor, step);
+                }
+                break;
+            case Op::RecordListen:
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    RecordListen(*actor, step);
+                }
+                break;
+            case Op::EndRecord: {
+                Reached(step.op);
+                const int record = Wrap(step.a, RECORDS);
+                const int how = Wrap(step.b, 3);
+                _model.EndRecord(record);
+                std::optional<engine::Subscriptions>& ended =
+                    _records[static_cast<std::size_t>(record)];
+                if (how == 0) {
+                    ended->End();
+                } else if (how == 1) {
+                    ended.reset();
+                    ended.emplace();
+                } else {
+                    ended.reset();
+                    ended.emplace(*_records[static_cast<std::size_t>(Wrap(record + 1, RECORDS))]);
+                }
+                break;
+            }
+            case Op::CopyEvent: {
+                Reached(step.op);
+                const int from = Wrap(step.b, EVENTS);
+                const bool assigned = Wrap(step.c, 2) == 0;
+                _model.CopyEvent(event, from, assigned);
+                if (assigned) {
+                    EventAt(event) = EventAt(from);
+                } else {
+                    _events[static_cast<std::size_t>(event)] =
+                        std::make_unique<engine::Event<int>>(EventAt(from));
+                }
+                break;
+            }
+            case Op::UseDestroyed:
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    UseDestroyed(*object, step);
+                }
+                break;
+            case Op::Instantiate:
+                if (SceneObject* parent = ObjectAt(step.a)) {
+                    Reached(step.op);
+                    Instantiate(*parent, Wrap(step.b, TEMPLATES), Wrap(step.c, 2) != 0);
+                }
+                break;
+        }
+    }
+
+    /// Numbers `object`, and gives it a component, as a template's builder does.
+    void Made(SceneObject& object) {
+        _objects.emplace_back(&object);
+        AddActor(object);
+    }
+
+    void AddActor(SceneObject& object) {
+        const int index = static_cast<int>(_components.size());
+        _components.emplace_back();  // The actor fills it in as it is made.
+        _heard.push_back(0);
+        _model.Added(index, IsDying(object));
+        object.Add<Actor>(*this, index);
+        _model.AddReturned(index);
+    }
+
+    void Instantiate(SceneObject& parent, int which, bool placed) {
+        const engine::Template& made = *_templates.at(static_cast<std::size_t>(which));
+        if (placed) {
+            (void)made.Instantiate(parent, engine::Vec3(1, 2, 0), 90);
+        } else {
+            (void)made.Instantiate(parent);
+        }
+    }
+
+    /// Destroys `object` and goes on with it through the plain reference, as code that destroys
+    /// the object that it runs in does. After `Destroy` the object is whole until the frame ends;
+    /// after `DestroyNow` it is absent to every `Ref` and inactive, though its memory stays, and
+    /// whatever it is given goes with it.
+    void UseDestroyed(SceneObject& object, const Step& step) {
+        const bool now = step.b % 2 != 0;
+        const bool wasDying = IsDying(object);
+        ReadPlaces();
+        if (now) {
+            object.DestroyNow();
+        } else {
+            object.Destroy();
+        }
+        if (now && !wasDying &&
+            (Ref<SceneObject>(&object) || object.IsActiveInHierarchy() ||
+             !object.IsBeingDestroyed())) {
+            _model.Fail(fmt::format("'{}' is still there after DestroyNow", object.name));
+        }
+        switch (Wrap(step.c, 7)) {
+            case 0:
+                (void)object.Position();
+                (void)object.IsActiveInHierarchy();
+                for (std::size_t child = 0; child < object.ChildCount(); ++child) {
+                    (void)object.Child(child).name.size();
+                }
+                for (const auto& component : object.Components()) {
+                    (void)component->IsActiveAndEnabled();
+                }
+                break;
+            case 1: object.SetActive(!object.IsActive()); break;
+            case 2:
+                _objects.emplace_back(&object.AddChild(fmt::format("O{}", _objects.size())));
+                break;
+            case 3: AddActor(object); break;
+            case 4: object.SetLocalPosition(object.LocalPosition() + engine::Vec3(1, 0, 0)); break;
+            case 5:
+                if (SceneObject* parent = ObjectAt(1); parent && !Contains(object, *parent)) {
+                    object.SetParent(*parent);
+                }
+                break;
+            default: Instantiate(object, 0, false); break;
+        }
+    }
+
+    void AddHandler(Actor& actor, const Step& step) {
+        const int on = Wrap(step.b, EVENTS);
+        const int handler = Wrap(step.c, HANDLERS);
+        const auto turn = static_cast<engine::Turn>(Wrap(step.turn + 1, 3) - 1);
+        _model.AddHandler(actor.index, on, handler == 2 ? ADDED : handler, static_cast<int>(turn));
+        if (handler == 0) {
+            EventAt(on).Add(&actor, &Actor::Handle0, turn);
+        } else if (handler == 1) {
+            EventAt(on).Add(&actor, &Actor::Handle1, turn);
+        } else {
+            EventAt(on).Add(
+                &actor, [&actor](int raised) { actor.HandleAny(ADDED, raised); }, turn);
+        }
+    }
+
+    void RecordListen(Actor& actor, const Step& step) {
+        const int on = Wrap(step.b, EVENTS);
+        const int handler = Wrap(step.c, HANDLERS);
+        const int record = Wrap(step.d, RECORDS);
+        const auto turn = static_cast<engine::Turn>(Wrap(step.turn + 1, 3) - 1);
+        _model.RecordListen(record, actor.index, on, handler == 2 ? RECORDED : handler,
+                            static_cast<int>(turn));
+        engine::Subscriptions& by = *_records[static_cast<std::size_t>(record)];
+        if (handler == 0) {
+            by.Add(EventAt(on), &actor, &Actor::Handle0, turn);
+        } else if (handler == 1) {
+            by.Add(EventAt(on), &actor, &Actor::Handle1, turn);
+        } else {
+            by.Add(
+                EventAt(on), &actor, [&actor](int raised) { actor.HandleAny(RECORDED, raised); },
+                turn);
         }
     }
 
@@ -540,7 +726,7 @@ private:
             actor.Listen(&actor, EventAt(on), &Actor::Handle1, terms);
         } else {
             actor.Listen(
-                EventAt(on), [&actor](int raised) { actor.HandleAny(2, raised); }, terms);
+                EventAt(on), [&actor](int raised) { actor.HandleAny(LISTENED, raised); }, terms);
         }
     }
 
@@ -613,6 +799,9 @@ private:
     std::vector<int> _heard;    ///< By component, as each one's `Actor::heard` must hold.
     std::vector<Hooks> _hooks;  ///< By component.
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
+    /// After the events, so that either may end first; ended as the sequence ends.
+    std::array<std::optional<engine::Subscriptions>, RECORDS> _records;
+    std::array<engine::TemplatePtr, TEMPLATES> _templates;
     std::array<engine::CompletionSource<>, SOURCES> _sources;
     std::array<engine::CancellationSource, TOKENS> _tokens;
     std::vector<engine::Task<>> _tasks;

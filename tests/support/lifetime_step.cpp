@@ -14,11 +14,12 @@ namespace support::lifetimes {
 namespace {
 
 constexpr std::array OP_NAMES{
-    "AddObject",    "AddComponent", "Destroy",      "DestroyNow", "SetActive",    "SetEnabled",
-    "SetParent",    "Listen",       "Remove",       "RemoveAll",  "Clear",        "Raise",
-    "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",   "CancelSource", "RunFrames",
-    "ResetStatics", "Place",        "StartTween",   "GrowTween",  "KillTween",    "CompleteTween",
-    "Load",         "ReleaseLoad",  "LoadAll",      "CancelToken"};
+    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",  "SetActive",    "SetEnabled",
+    "SetParent",    "Listen",       "Remove",       "RemoveAll",   "Clear",        "Raise",
+    "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",    "CancelSource", "RunFrames",
+    "ResetStatics", "Place",        "StartTween",   "GrowTween",   "KillTween",    "CompleteTween",
+    "Load",         "ReleaseLoad",  "LoadAll",      "CancelToken", "AddHandler",   "RecordListen",
+    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate"};
 static_assert(OP_NAMES.size() == OP_COUNT);
 constexpr std::array WHEN_NAMES{"Now",
                                 "OnEnable",
@@ -40,8 +41,8 @@ static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14,
-                             4, 4, 2, 6, 1, 8, 9, 2,  2, 2, 6, 2,  2, 3};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4, 2,
+                             6, 1, 8, 9, 2, 2, 2, 6,  2, 2, 3, 5,  5, 3,  2, 4, 3};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -79,7 +80,7 @@ constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,      Op::KillTween
 bool NamesObject(Op op) {
     return op == Op::AddObject || op == Op::AddComponent || op == Op::Destroy ||
            op == Op::DestroyNow || op == Op::SetActive || op == Op::SetParent || op == Op::Place ||
-           op == Op::StartTween;
+           op == Op::StartTween || op == Op::UseDestroyed || op == Op::Instantiate;
 }
 
 /// Those that only a step of its own may make: a frame is not run from inside one.
@@ -104,7 +105,11 @@ const char* ModuleOf(Op op) {
         case Op::RemoveAll:
         case Op::Clear:
         case Op::Raise:
-        case Op::RemakeEvent: return "events";
+        case Op::RemakeEvent:
+        case Op::AddHandler:
+        case Op::RecordListen:
+        case Op::EndRecord:
+        case Op::CopyEvent: return "events";
         case Op::StartTask:
         case Op::CancelToken:
         case Op::Complete:
@@ -320,6 +325,20 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
                 break;
             }
             case Op::RunFrames: step.a = 1 + below(3); break;
+            case Op::EndRecord:
+                step.a = below(2);
+                step.b = below(3);
+                break;
+            case Op::CopyEvent: step.b = below(2); break;
+            case Op::UseDestroyed:
+                step.a = below(6);
+                step.c = below(7);
+                break;
+            case Op::Instantiate:
+                step.a = below(7) - 1;
+                step.b = below(3);
+                step.c = below(4);
+                break;
             case Op::Place:
                 step.a = below(6);
                 step.b = below(3);
@@ -338,10 +357,10 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
         }
         // A component's own calls mostly act on itself, as a component's code does, and on its
         // own object; a tween's callbacks on their own tween and its target.
-        const bool onComponent = step.op == Op::SetEnabled || step.op == Op::Listen ||
-                                 step.op == Op::Remove || step.op == Op::RemoveAll ||
-                                 step.op == Op::StartTask || step.op == Op::StartRoutine ||
-                                 step.op == Op::LoadAll;
+        const bool onComponent =
+            step.op == Op::SetEnabled || step.op == Op::Listen || step.op == Op::Remove ||
+            step.op == Op::RemoveAll || step.op == Op::StartTask || step.op == Op::StartRoutine ||
+            step.op == Op::LoadAll || step.op == Op::AddHandler || step.op == Op::RecordListen;
         const bool onTween =
             step.op == Op::GrowTween || step.op == Op::KillTween || step.op == Op::CompleteTween;
         if (step.when == When::InTween) {

@@ -49,8 +49,22 @@ enum class Op : std::uint8_t {
     ReleaseLoad,    ///< Load `a`.
     LoadAll,        ///< By component `a`, of `b` + 1 addresses, each handed to the component.
     CancelToken,    ///< Cancels token `a`, whose source a new one replaces.
+    AddHandler,     ///< Event `b` gets component `a`'s handler `c` with `Event::Add`, the component
+                    ///< as its owner, at turn `turn`: no record ends it, only its owner's end.
+    RecordListen,   ///< Record `d`, which the sequence owns, subscribes component `a`'s handler `c`
+                    ///< to event `b` at turn `turn`.
+    EndRecord,      ///< Record `a`: `b` 0 ends it (`End`), 1 destroys it and makes a new one in its
+                    ///< place, 2 puts in its place a copy of record `a` + 1.
+    CopyEvent,      ///< Event `a` becomes a copy of event `b`: `c` 0 by assignment, 1 destroyed
+                    ///< and copied anew in its place.
+    UseDestroyed,   ///< Object `a` destroyed (`b` 0 `Destroy`, 1 `DestroyNow`), then, through the
+                    ///< `SceneObject&` held: `c` 0 read, 1 switched, 2 given a child, 3 given a
+                    ///< component, 4 moved, 5 put below `O1`, 6 given a template's copy.
+    Instantiate,    ///< A copy of template `b` below object `a`, placed if `c` is odd. Template
+                    ///< 0 has a component, 1 a component on the copy and another on its child, 2
+                    ///< a component on a copy that it leaves inactive.
 };
-constexpr int OP_COUNT = static_cast<int>(Op::CancelToken) + 1;
+constexpr int OP_COUNT = static_cast<int>(Op::Instantiate) + 1;
 
 /// For an operation that names an object (`a`, or `b` of `SetParent`): the object of the
 /// component, or the target of the tween, whose call runs the step; object 0 at once.
