@@ -262,16 +262,24 @@ private:
         if (const auto taken = Take(owner, key)) taken->ended = true;
     }
 
-    void Unsubscribe(std::uint64_t serial) override {
-        if (!_handlers) return;
+    /// Takes the handler of subscription `serial` off the list, if it is there, and gives its
+    /// subscription, which has not ended.
+    std::shared_ptr<Subscription> Take(std::uint64_t serial) {
+        if (!_handlers) return {};
         const auto found = std::find_if(
             _handlers->begin(), _handlers->end(),
             [serial](const Handler& each) { return each.subscription->serial == serial; });
-        if (found == _handlers->end()) return;
+        if (found == _handlers->end()) return {};
         const auto index = found - _handlers->begin();
         Handlers& handlers = Edit();
-        handlers[static_cast<std::size_t>(index)].subscription->ended = true;
+        std::shared_ptr<Subscription> taken =
+            handlers[static_cast<std::size_t>(index)].subscription;
         handlers.erase(handlers.begin() + index);
+        return taken;
+    }
+
+    void Unsubscribe(std::uint64_t serial) override {
+        if (const auto taken = Take(serial)) taken->ended = true;
     }
 
     void CopyHandlers(const Event& other) {
@@ -287,8 +295,10 @@ private:
 };
 
 /// A record of subscriptions, so that they end together: when `End` is called, or when the
-/// record itself ends. Each subscription made through it is the only one of its handler, as with
-/// `Event::AddOnce`.
+/// record itself ends. It makes no second subscription of a handler: subscribing one again moves
+/// the record's own subscription of it last, if that stands, and otherwise the latest that stands,
+/// whoever made it, which is the record's from then on. A subscription of the same handler that
+/// `Event::Add` made beside it is not the record's, and stays where it stands.
 ///
 /// The record holds its events weakly, so either may end first. Their owners it does not hold at
 /// all: a handler still ends with its owner, recorded or not.
@@ -341,8 +351,19 @@ private:
     template <class... Args>
     void Record(Event<Args...>& event, const Object* owner, const typename Event<Args...>::Key& key,
                 typename Event<Args...>::Call call, Turn turn) {
-        // Listening again for a handler that stands moves it last, and is no end of it.
-        std::shared_ptr<Subscription> standing = event.Take(owner, key);
+        // Listening again for a handler that stands moves it last, and is no end of it: this
+        // record's own subscription of it, if that stands, so that none that it made outlives it
+        // when another of the same handler (added to the event directly) came after; otherwise
+        // the latest, whoever made it.
+        std::shared_ptr<Subscription> standing;
+        for (const Entry& each : _entries) {
+            const auto anchor = each.event.lock();
+            if (anchor && *anchor == &event && each.owner == owner->Id() && each.key == key &&
+                each.subscription->serial == each.serial) {
+                standing = event.Take(each.serial);
+            }
+        }
+        if (!standing) standing = event.Take(owner, key);
         // What the event no longer holds: this handler's earlier subscription, and any made on an
         // event that has ended and whose last raise, if any, is over.
         std::erase_if(_entries, [&](const Entry& each) {

@@ -86,6 +86,23 @@ TEST(Event, ARecordSubscribesEachHandlerOnceAndEndsWhatItMade) {
     EXPECT_EQ(Hear(event), "k") << "a record ends what it made as it ends";
 }
 
+TEST(Event, ARecordThatSubscribesAgainMovesItsOwnAndEndsAllItMade) {
+    // The handler added directly after the record's is another subscription of the same handler:
+    // the record moves its own last, and its end leaves the other where it stood.
+    Event<std::string*> event;
+    Listener listener('l');
+    Listener other('o');
+    Subscriptions record;
+    record.Add(event, &listener, &Listener::Once);
+    event.Add(&other, &Listener::Once);
+    event.Add(&listener, &Listener::Once);
+    record.Add(event, &listener, &Listener::Once);
+    EXPECT_EQ(Hear(event), "oll");
+
+    record.End();
+    EXPECT_EQ(Hear(event), "ol");
+}
+
 TEST(Event, ARecordMayOutliveItsEvent) {
     Listener listener('l');
     Subscriptions record;

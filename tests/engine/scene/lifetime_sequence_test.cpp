@@ -224,6 +224,18 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartRoutine},
          {.op = Op::RunFrames},
      }},
+    // R0 subscribes C0.h0 to E0, C0 adds h1 and h0 itself, and R0 subscribes h0 again: it moves
+    // its own subscription last and leaves C0's own, so that its end leaves h1 and then h0.
+    {"ARecordThatListensAgainMovesItsOwnSubscription",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::RecordListen},
+         {.op = Op::AddHandler, .c = 1},
+         {.op = Op::AddHandler},
+         {.op = Op::RecordListen},
+         {.op = Op::EndRecord},
+         {.op = Op::Raise},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
