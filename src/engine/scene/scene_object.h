@@ -60,8 +60,11 @@ public:
     /// The life-cycle calls that follow from it are made before it returns.
     void SetActive(bool active);
 
-    /// At the end of the frame.
+    /// At the end of the frame. Until then the object is whole.
     void Destroy();
+    /// Ends its components and those below it, and leaves it absent to every `Ref` and inactive.
+    /// Its memory stays until the frame ends: code that holds it may go on reading it and calling
+    /// it, and what it then adds to it (a child, a component, a template's copy) goes with it.
     void DestroyNow();
     /// From the start of `DestroyNow` here or above it, until the memory goes. A component
     /// added meanwhile is ended at once: none of its code runs, and it goes with the object.
