@@ -533,8 +533,10 @@ private:
                 if (assigned) {
                     EventAt(event) = EventAt(from);
                 } else {
-                    _events[static_cast<std::size_t>(event)] =
-                        std::make_unique<engine::Event<int>>(EventAt(from));
+                    // At the same address, where the records that knew the old one look.
+                    engine::Event<int> copy(EventAt(from));
+                    std::destroy_at(&EventAt(event));
+                    std::construct_at(&EventAt(event), copy);
                 }
                 break;
             }

@@ -56,7 +56,7 @@ enum class Op : std::uint8_t {
     EndRecord,      ///< Record `a`: `b` 0 ends it (`End`), 1 destroys it and makes a new one in its
                     ///< place, 2 puts in its place a copy of record `a` + 1.
     CopyEvent,      ///< Event `a` becomes a copy of event `b`: `c` 0 by assignment, 1 destroyed
-                    ///< and copied anew in its place.
+                    ///< and copied anew at the same address.
     UseDestroyed,   ///< Object `a` destroyed (`b` 0 `Destroy`, 1 `DestroyNow`), then, through the
                     ///< `SceneObject&` held: `c` 0 read, 1 switched, 2 given a child, 3 given a
                     ///< component, 4 moved, 5 put below `O1`, 6 given a template's copy.
