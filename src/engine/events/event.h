@@ -340,8 +340,7 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<EventBase*> event;
-        const EventBase* address;  ///< Compared only, never followed.
+        std::weak_ptr<EventBase*> event;  ///< Which event it is: an address may be had again.
         Identity owner;
         std::array<std::byte, 2 * sizeof(void*)> key;
         std::shared_ptr<Subscription> subscription;
@@ -365,15 +364,16 @@ private:
         }
         if (!standing) standing = event.Take(owner, key);
         // What the event no longer holds: this handler's earlier subscription, and any made on an
-        // event that has ended and whose last raise, if any, is over.
+        // event that has ended and whose last raise, if any, is over. One made on an event that
+        // stood at the same address before is not this event's, and ends with the record still.
         std::erase_if(_entries, [&](const Entry& each) {
-            return (each.event.expired() && each.subscription.use_count() == 1) ||
-                   (each.address == &event && each.owner == owner->Id() && each.key == key);
+            const auto anchor = each.event.lock();
+            return (!anchor && each.subscription.use_count() == 1) ||
+                   (anchor && *anchor == &event && each.owner == owner->Id() && each.key == key);
         });
         auto subscription = event.Append(owner, key, std::move(call), turn, std::move(standing));
         const std::uint64_t serial = subscription->serial;
-        _entries.push_back(
-            {event.Anchor(), &event, owner->Id(), key, std::move(subscription), serial});
+        _entries.push_back({event.Anchor(), owner->Id(), key, std::move(subscription), serial});
     }
 
     std::vector<Entry> _entries;

@@ -117,6 +117,24 @@ TEST(Event, ARecordMayOutliveItsEvent) {
     record.End();
 }
 
+TEST(Event, ARecordEndsWhatItMadeOnAnEventMadeAnewAtItsAddress) {
+    // The old event's raise goes on over its snapshot after a handler makes it anew in its place:
+    // what the record made on the old one ends with the record all the same.
+    Event<std::string*> event;
+    Listener listener('l');
+    Object remaker;
+    Subscriptions record;
+    event.Add(&remaker, [&](std::string*) {
+        std::destroy_at(&event);
+        std::construct_at(&event);
+        record.Add(event, &listener, &Listener::Once);
+        record.End();
+    });
+    record.Add(event, &listener, &Listener::Once);
+    EXPECT_EQ(Hear(event), "");
+    EXPECT_EQ(Hear(event), "");
+}
+
 TEST(Event, ARaiseRunsOverASnapshotButSkipsHandlersThatEndedMeanwhile) {
     Event<std::string*> event;
     Object meddler;

@@ -236,6 +236,19 @@ const LifetimeCase CASES[] = {
          {.op = Op::EndRecord},
          {.op = Op::Raise},
      }},
+    // C0's handler makes E0 anew, at its address, as a copy of itself, and R0 subscribes C1.h0
+    // to the new E0 and ends: the old E0's raise, which goes on, skips what R0 made on it too.
+    {"ARecordEndsWhatItMadeOnAnEventMadeAnewAtItsAddress",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Listen},
+         {.op = Op::RecordListen, .a = 1},
+         {.when = When::InHandler, .op = Op::CopyEvent, .c = 1},
+         {.when = When::InHandler, .op = Op::RecordListen, .a = 1},
+         {.when = When::InHandler, .op = Op::EndRecord},
+         {.op = Op::Raise},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
