@@ -1,5 +1,6 @@
 #include "support/lifetime_step.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
@@ -369,6 +370,21 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             step.a = step.by;
         }
         if (step.when != When::Now && NamesObject(step.op) && below(100) < 60) step.a = OWN;
+        // Half of the handlers given to an event directly or through a record are one that was
+        // subscribed before in some way: then two subscriptions of one handler may stand side by
+        // side, each to be ended by whoever made it.
+        if ((step.op == Op::AddHandler || step.op == Op::RecordListen) && below(2) == 0) {
+            const auto earlier = std::find_if(steps.rbegin(), steps.rend(), [](const Step& each) {
+                return each.op == Op::Listen || each.op == Op::AddHandler ||
+                       each.op == Op::RecordListen;
+            });
+            if (earlier != steps.rend()) {
+                step.a = earlier->a;
+                step.b = earlier->b;
+                step.c = earlier->c;
+                if (earlier->op == Op::RecordListen) step.d = earlier->d;
+            }
+        }
         steps.push_back(step);
     }
     return steps;
