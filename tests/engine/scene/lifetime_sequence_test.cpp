@@ -224,16 +224,16 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartRoutine},
          {.op = Op::RunFrames},
      }},
-    // R0 subscribes C0.h0 to E0, C0 adds h1 and h0 itself, and R0 subscribes h0 again: it moves
-    // its own subscription last and leaves C0's own, so that its end leaves h1 and then h0.
+    // C0 listens for h1 until its next disable, then for h0, then adds h1 to E0 itself, and
+    // listens for h1 again: the record of what ends at the disable moves its own subscription
+    // last, and leaves the one that C0 added where it stood, so h1, h0, h1 become h0, h1, h1.
     {"ARecordThatListensAgainMovesItsOwnSubscription",
      {
          {.op = Op::AddComponent},
-         {.op = Op::RecordListen},
+         {.op = Op::Listen, .c = 1, .d = 1},
+         {.op = Op::Listen},
          {.op = Op::AddHandler, .c = 1},
-         {.op = Op::AddHandler},
-         {.op = Op::RecordListen},
-         {.op = Op::EndRecord},
+         {.op = Op::Listen, .c = 1, .d = 1},
          {.op = Op::Raise},
      }},
     // C0's handler makes E0 anew, at its address, as a copy of itself, and R0 subscribes C1.h0
