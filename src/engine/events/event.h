@@ -119,7 +119,9 @@ public:
         Append(owner, KeyOf(method), BindCall(owner, method), turn);
     }
 
-    /// Adds a function that lasts as long as `owner`, or until `RemoveAll(owner)`.
+    /// Adds a function that lasts as long as `owner`, or until `RemoveAll(owner)`. No record
+    /// knows of a handler added here: for a component, it outlasts the component's end, and runs
+    /// until its object's destruction is over.
     template <std::invocable<Args...> Function>
     void Add(const Object* owner, Function function, Turn turn = Turn::Normal) {
         Append(owner, {}, std::move(function), turn);
