@@ -2,8 +2,21 @@
 
 namespace engine {
 
+FeedbackPlayer::FeedbackPlayer() {
+    // Their memory stays until the player's goes, so that a pointer held within the frame is
+    // still good; they are absent and silent from the start of its destruction on.
+    _ending = Lifetime().OnCancel([this] {
+        _ended = true;
+        for (const auto& sound : _sounds) {
+            sound->End();
+        }
+    });
+}
+
 SoundFeedback& FeedbackPlayer::AddSound() {
-    return *_sounds.emplace_back(std::make_unique<SoundFeedback>());
+    SoundFeedback& sound = *_sounds.emplace_back(std::make_unique<SoundFeedback>());
+    if (_ended) sound.End();  // One added by a hook of the destruction ends with the rest.
+    return sound;
 }
 
 SoundFeedback* FeedbackPlayer::FirstSound() const {

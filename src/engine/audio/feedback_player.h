@@ -9,9 +9,13 @@
 
 namespace engine {
 
-/// Owns sound feedbacks and plays them together.
+/// Owns sound feedbacks and plays them together. They end as its destruction begins, created or
+/// not, and not when its memory goes at the end of the frame: a requester that kept a reference to
+/// one finds it absent, and a sound still playing stops.
 class FeedbackPlayer : public Component {
 public:
+    FeedbackPlayer();
+
     SoundFeedback& AddSound();
     /// The one added first, or null.
     SoundFeedback* FirstSound() const;
@@ -22,6 +26,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<SoundFeedback>> _sounds;
+    Ticket _ending;  ///< Ends the sounds with the player's lifetime.
+    bool _ended = false;
 };
 
 }  // namespace engine

@@ -8,10 +8,15 @@
 namespace engine {
 
 void SoundFeedback::Play(float intensity) {
-    if (!clip || poolSize == 0) return;
+    if (!clip || poolSize == 0 || !IsAlive()) return;
     // A fixed pitch draws no number, so that a run is the same with the sound on or off.
     const float pitch = minPitch == maxPitch ? minPitch : Random::Get().Float(minPitch, maxPitch);
     TakeSource().Play(clip->name, clip->sound, volume * intensity, pitch);
+}
+
+void SoundFeedback::End() {
+    Retire();
+    _sources.clear();  // A source falls silent as it goes.
 }
 
 platform::AudioSource& SoundFeedback::TakeSource() {

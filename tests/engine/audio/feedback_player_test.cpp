@@ -51,6 +51,28 @@ TEST_F(FeedbackPlayerTest, PitchTwoIsHeardAnOctaveHigherUntilThePlayerIsDestroye
     EXPECT_LT(Peak(audio.Render(0.1f)), 0.001f);
 }
 
+TEST_F(FeedbackPlayerTest, ItsSoundsEndAsItsDestructionBeginsWhetherItWasCreatedOrNot) {
+    platform::LoopbackAudio& audio = support::ListenToEngine();
+    feedback.clip = ClipOf(support::Tone(440, 2));
+    const Ref<SoundFeedback> kept = &feedback;  // As a requester keeps the sound it plays often.
+    player.Play({}, 1);
+    audio.Render(0.05f);
+
+    player.Owner().DestroyNow();
+    EXPECT_FALSE(kept);
+    audio.Render(0.05f);
+    EXPECT_LT(Peak(audio.Render(0.1f)), 0.001f);
+    feedback.Play(1);  // Through a pointer still good within the frame.
+    audio.Render(0.05f);
+    EXPECT_LT(Peak(audio.Render(0.1f)), 0.001f);
+
+    SceneObject& inactive =
+        Scene().AddChild("Inactive", [](SceneObject& object) { object.SetActive(false); });
+    const Ref<SoundFeedback> unborn = &inactive.Add<FeedbackPlayer>().AddSound();
+    inactive.DestroyNow();
+    EXPECT_FALSE(unborn);
+}
+
 TEST_F(FeedbackPlayerTest, FiftySoundsOverlapAndOneMoreCutsOffTheOldest) {
     platform::LoopbackAudio& audio = support::ListenToEngine();
     const auto tone = ClipOf(support::Tone(440, 2));
