@@ -476,6 +476,19 @@ void LifetimeModel::Releases(int load) {
 }
 
 void LifetimeModel::FrameBegins() {
+    ++_frame;
+    for (std::size_t finger = 0; finger < _fingers.size(); ++finger) {
+        std::deque<bool>& pending = _fingers[finger].pending;
+        if (pending.empty()) continue;
+        const bool press = pending.front();
+        pending.pop_front();
+        // The finger's end is seen in this frame: a live target that it holds hears its release.
+        for (Target& target : _targets) {
+            if (!press && target.running && target.finger == static_cast<int>(finger)) {
+                target.releaseOwed = true;
+            }
+        }
+    }
     std::vector<int> due;
     for (const int task : _timers) {
         Task& timer = _tasks[static_cast<std::size_t>(task)];
@@ -516,6 +529,15 @@ void LifetimeModel::StepEnds() {
 
 void LifetimeModel::FrameEnds() {
     ResumeDue(false);
+    CheckParticles();
+    for (std::size_t index = 0; index < _targets.size(); ++index) {
+        Target& target = _targets[index];
+        if (std::exchange(target.releaseOwed, false) && target.running && target.finger >= 0) {
+            Fail(
+                fmt::format("P{} held finger {} through the frame of its end, and heard no release",
+                            index, target.finger));
+        }
+    }
 }
 
 void LifetimeModel::Look(bool settled) {
@@ -639,6 +661,9 @@ void LifetimeModel::Disabling(int component) {
     CheckNotNewcomer(component, "OnDisable");
     CheckNotEnded(component, "OnDisable");
     At(component).running = false;
+    for (Particles& each : _particles) {
+        if (each.listener == component && each.untilDisabled) each.listening = false;
+    }
     // The component has heard of its switch: if its object is off, its routines stopped first.
     if (!_isActive(component)) StopRoutinesOf(component);
     // Just before `OnDisable`, what was made to end with the disable ends.
@@ -656,6 +681,9 @@ void LifetimeModel::LifetimeEnds(int component) {
     StopRoutinesOf(component);  // Its object's destruction switched it off first.
     Component& ended = At(component);
     ended.ended = true;
+    for (Particles& each : _particles) {
+        if (each.listener == component) each.listening = false;
+    }
     // Its subscriptions end first, as its destruction begins, and then its waits, in order.
     for (std::size_t each = 0; each < _subscriptions.size(); ++each) {
         const Subscription& subscription = _subscriptions[each];
@@ -677,6 +705,134 @@ void LifetimeModel::LifetimeEnds(int component) {
 void LifetimeModel::Destroying(int component) {
     CheckNotNewcomer(component, "OnDestroy");
     if (!At(component).ended) Fail(fmt::format("C{} got OnDestroy before its end", component));
+}
+
+LifetimeModel::Particles& LifetimeModel::SystemAt(int system) {
+    if (static_cast<std::size_t>(system) >= _particles.size()) {
+        _particles.resize(static_cast<std::size_t>(system) + 1);
+    }
+    return _particles[static_cast<std::size_t>(system)];
+}
+
+void LifetimeModel::ParticlesPlay(int system, int component, int particles) {
+    Particles& played = SystemAt(system);
+    if (component >= 0) {
+        // As a subscription of `Component::Listen` is: made in `OnEnable`, it ends with the
+        // disable, and one made after a disable that came since has ended already.
+        const Component& listener = At(component);
+        played.listener = component;
+        played.untilDisabled = listener.enabling > 0;
+        played.listening = !listener.ended && !(played.untilDisabled && !listener.running);
+    }
+    // `Play` does nothing to a system that is switched off.
+    played.owed = played.running ? particles : 0;
+    played.sure = played.owed > 0 && played.pulling;
+    played.played = _frame;
+}
+
+void LifetimeModel::SystemSwitched(int system, bool on) {
+    Particles& switched = SystemAt(system);
+    switched.running = on;
+    // Switching it off stops and clears it.
+    if (!on) switched.owed = 0;
+}
+
+void LifetimeModel::AttractorSwitched(int system, bool on) {
+    Particles& switched = SystemAt(system);
+    switched.pulling = on;
+    // The particles that arrive while it is off are not announced.
+    if (!on) switched.sure = false;
+}
+
+void LifetimeModel::ParticlesStop(int system, bool cleared) {
+    Particles& stopped = SystemAt(system);
+    if (cleared) {
+        stopped.owed = 0;
+    } else {
+        stopped.sure = false;  // Those born already arrive; those not yet never are.
+    }
+}
+
+void LifetimeModel::Arrived(int system) {
+    Particles& arrived = SystemAt(system);
+    if (!arrived.pulling) {
+        Fail(fmt::format("S{} announced an arrival while its attractor was off", system));
+    } else if (arrived.owed == 0) {
+        Fail(fmt::format("S{} announced an arrival after it was cleared, or of none in flight",
+                         system));
+    } else {
+        --arrived.owed;
+    }
+}
+
+void LifetimeModel::ArrivalHeard(int component, int system) {
+    const Particles& arrived = SystemAt(system);
+    if (arrived.listener != component || !arrived.listening) {
+        Fail(fmt::format("C{} heard an arrival of S{} after its subscription ended", component,
+                         system));
+    }
+}
+
+void LifetimeModel::CheckParticles() {
+    for (std::size_t system = 0; system < _particles.size(); ++system) {
+        Particles& each = _particles[system];
+        // Born in the first particle step after `Play`, they arrive in the next.
+        if (each.sure && each.owed > 0 && _frame - each.played >= 2) {
+            Fail(fmt::format("S{} still owed {} arrivals two frames after its play", system,
+                             each.owed));
+            each.sure = false;
+        }
+    }
+}
+
+void LifetimeModel::FeedbackAsked(int player, bool lives, int heard) {
+    if (lives && heard != 1) {
+        Fail(fmt::format("F{} lives, and a sound asked of it was heard {} times", player, heard));
+    } else if (!lives && heard != 0) {
+        Fail(fmt::format("F{} has ended, and a sound asked of it was heard", player));
+    }
+}
+
+LifetimeModel::Target& LifetimeModel::TargetAt(int target) {
+    if (static_cast<std::size_t>(target) >= _targets.size()) {
+        _targets.resize(static_cast<std::size_t>(target) + 1);
+    }
+    return _targets[static_cast<std::size_t>(target)];
+}
+
+void LifetimeModel::TargetSwitched(int target, bool on) {
+    Target& switched = TargetAt(target);
+    switched.running = on;
+    // A press is dropped, with no further call, when the target is switched off.
+    if (!on) {
+        switched.finger = -1;
+        switched.releaseOwed = false;
+    }
+}
+
+void LifetimeModel::Touched(int target, int finger, const std::string& what) {
+    Target& touched = TargetAt(target);
+    if (!touched.running) {
+        Fail(fmt::format("P{} was {} by finger {} while switched off", target, what, finger));
+    } else if (what == "pressed" && touched.finger >= 0) {
+        Fail(fmt::format("P{} was pressed by finger {} while finger {} held it", target, finger,
+                         touched.finger));
+    } else if (what != "pressed" && touched.finger != finger) {
+        Fail(fmt::format("P{} was {} by finger {}, which did not hold it", target, what, finger));
+    } else if (what == "pressed") {
+        touched.finger = finger;
+    } else if (what == "released") {
+        touched.finger = -1;
+        touched.releaseOwed = false;
+    }
+}
+
+void LifetimeModel::FingerReported(int finger, bool pressed) {
+    Finger& reported = _fingers.at(static_cast<std::size_t>(finger));
+    // A press of a finger that is down, and anything else from one that is not, is ignored.
+    if (reported.down == pressed) return;
+    reported.down = pressed;
+    reported.pending.push_back(pressed);
 }
 
 }  // namespace support::lifetimes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -121,6 +122,30 @@ public:
     /// since it runs inside the call that resumed the wait.
     void Continues();
     void Continued();
+
+    // Particles, sound feedback and pointer targets. What their headers leave open is taken as a
+    // player would: a listener whose subscription has ended hears no arrival, a sound asked of a
+    // player that has ended is not heard, and one asked of a live player is.
+    /// System `system` was made, and `component` listened to its attractor's arrivals (-1 for
+    /// none), then the system was played.
+    void ParticlesPlay(int system, int component, int particles);
+    /// The system's or its attractor's `OnEnable` (`on`) or `OnDisable`.
+    void SystemSwitched(int system, bool on);
+    void AttractorSwitched(int system, bool on);
+    /// `cleared`: `StopAndClear`; otherwise `Stop`.
+    void ParticlesStop(int system, bool cleared);
+    /// The attractor raised an arrival of the system: first to a handler of no component, then
+    /// to the listener's.
+    void Arrived(int system);
+    void ArrivalHeard(int component, int system);
+    /// A sound asked of player `player` was heard `heard` times; `lives` is the engine's word for
+    /// whether the player is there, since its end comes with its object's.
+    void FeedbackAsked(int player, bool lives, int heard);
+    void TargetSwitched(int target, bool on);
+    /// "pressed", "left" or "released" by `finger`.
+    void Touched(int target, int finger, const std::string& what);
+    /// `pressed`, or lifted or cancelled: seen from the next frame on, one phase a frame.
+    void FingerReported(int finger, bool pressed);
 
 private:
     /// Who ends a subscription: a record of its component's (made to end at the next disable, or
@@ -251,6 +276,34 @@ private:
     /// it began, and so come after what it makes due.
     std::vector<std::size_t> _older;
     Tally _tally;
+
+    /// A particle system and its attractor, each running or not as their own calls say.
+    struct Particles {
+        int listener = -1;
+        bool untilDisabled = false;  ///< The listener's subscription ends with its disable.
+        bool listening = false;
+        bool running = false;
+        bool pulling = false;
+        int owed = 0;       ///< Arrivals that may still come.
+        bool sure = false;  ///< And must, by the second frame after `played`.
+        int played = 0;
+    };
+    struct Target {
+        bool running = false;
+        int finger = -1;           ///< That pressed it, until its release or its switch off.
+        bool releaseOwed = false;  ///< In this frame, whose phase ends its finger.
+    };
+    struct Finger {
+        bool down = false;         ///< As reported, whether seen yet or not.
+        std::deque<bool> pending;  ///< Phases to be seen, one a frame: true for a press.
+    };
+    Particles& SystemAt(int system);
+    Target& TargetAt(int target);
+    void CheckParticles();
+    int _frame = 0;
+    std::vector<Particles> _particles;
+    std::vector<Target> _targets;
+    std::array<Finger, 2> _fingers;
 };
 
 }  // namespace support::lifetimes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,15 +13,22 @@
 
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/asset_folder.h"
+#include "engine/audio/feedback_player.h"
 #include "engine/core/asset.h"
 #include "engine/core/static.h"
 #include "engine/events/event.h"
+#include "engine/input/input.h"
+#include "engine/particles/particle_attractor.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/anchored_rect.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_target.h"
 
 namespace support::lifetimes {
 namespace {
@@ -46,6 +54,8 @@ constexpr int HOOKS = WHEN_COUNT - 1;
 /// What `Op::Load` and `Op::LoadAll` ask for: files of the game's catalogue, read as text.
 /// One that is in memory already, while a handle holds it, loads at once; the others take a frame.
 constexpr std::array ADDRESSES{"Level 1", "Level 2", "Level 3", "Level 4"};
+/// Where `Op::Touch` presses: the middle of the fixture's screen, where every target stands.
+constexpr engine::Vec2 MIDDLE{270, 480};
 
 class Sequence;
 class Actor;
@@ -73,6 +83,8 @@ public:
     engine::Routine Follow(int routine, engine::Task<> awaited);
     /// Starts a batch load whose deliveries call this component, as a component's code would.
     engine::Task<> LoadAll(int count);
+    /// Its handler of system `system`'s arrivals.
+    void HeardArrival(int system);
 
     int index;
     /// Handlers of its own heard since it was made or statics were last reset: a `Static` that
@@ -102,6 +114,52 @@ private:
 
     Sequence* _sequence;
     engine::Ticket _lifetimeEnds;
+};
+
+/// The trial's particle system, and its attractor: each tells the model of its switches, since
+/// a switch off stops and clears the system, and silences the attractor.
+class Emitter : public engine::ParticleSystem {
+public:
+    Emitter(Sequence& sequence, int index) : index(index), _sequence(&sequence) {}
+    int index;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Sequence* _sequence;
+};
+
+class Puller : public engine::ParticleAttractor {
+public:
+    Puller(Sequence& sequence, int index) : index(index), _sequence(&sequence) {}
+    int index;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Sequence* _sequence;
+};
+
+/// The trial's pointer target: tells the model of its switches and of each call of a finger,
+/// and runs the steps that wait for those calls.
+class Pad : public engine::PointerTarget {
+public:
+    Pad(Sequence& sequence, int index);
+    int index;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPress() override;
+    void OnExit() override;
+    void OnRelease(bool clicked) override;
+
+private:
+    Sequence* _sequence;
 };
 
 /// The engine's side of a run: the objects, components, events and waits that the steps name.
@@ -153,8 +211,9 @@ public:
             } else if (step.by >= 0) {
                 // A number past the last component's, or tween's, waits for the one that it will
                 // be.
-                Hooks& hooks =
-                    step.when == When::InTween ? TweenHooksOf(step.by) : HooksOf(step.by);
+                Hooks& hooks = step.when == When::InTween   ? TweenHooksOf(step.by)
+                               : step.when == When::OnTouch ? PadHooksOf(step.by)
+                                                            : HooksOf(step.by);
                 hooks[static_cast<std::size_t>(step.when) - 1].push_back(step);
             }
             if (_model.Failure()) break;
@@ -202,6 +261,24 @@ public:
     /// A call of component `index` came: a routine may have stopped.
     void Observed() { _model.Look(false); }
 
+    /// `actor`'s handler heard system `system`'s arrival: the steps that wait for it run with the
+    /// system's object as their own.
+    void ArrivalHeard(Actor& actor, int system) {
+        _model.ArrivalHeard(actor.index, system);
+        Observed();
+        RunHooked(HooksOf(actor.index), When::OnArrival,
+                  _systems.at(static_cast<std::size_t>(system)).holder);
+    }
+
+    void MadePad(Pad& pad) { _pads.at(static_cast<std::size_t>(pad.index)) = Ref(&pad); }
+
+    /// A finger's call of `pad` came, saying `what`.
+    void Touched(Pad& pad, const char* what) {
+        _model.Touched(pad.index, 0, what);
+        Observed();
+        RunHooked(PadHooksOf(pad.index), When::OnTouch, Ref<SceneObject>(&pad.Owner()));
+    }
+
 private:
     using Hooks = std::array<std::vector<Step>, HOOKS>;
     struct Played {
@@ -225,6 +302,13 @@ private:
             _hooks.resize(static_cast<std::size_t>(component) + 1);
         }
         return _hooks[static_cast<std::size_t>(component)];
+    }
+
+    Hooks& PadHooksOf(int pad) {
+        if (static_cast<std::size_t>(pad) >= _padHooks.size()) {
+            _padHooks.resize(static_cast<std::size_t>(pad) + 1);
+        }
+        return _padHooks[static_cast<std::size_t>(pad)];
     }
 
     Hooks& TweenHooksOf(int tween) {
@@ -552,6 +636,57 @@ private:
                     Instantiate(*parent, Wrap(step.b, TEMPLATES), Wrap(step.c, 2) != 0);
                 }
                 break;
+            case Op::PlayParticles:
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    PlayParticles(*object, step);
+                }
+                break;
+            case Op::EndParticles:
+                if (!_systems.empty()) {
+                    const int system = Wrap(step.a, _systems.size());
+                    if (EndParticles(system, Wrap(step.b, 6))) Reached(step.op);
+                }
+                break;
+            case Op::AddPlayer:
+                if (SceneObject* object = Target(step.a)) {
+                    Reached(step.op);
+                    auto clip = std::make_shared<engine::AudioClip>();
+                    clip->name = fmt::format("F{}", _players.size());
+                    auto& player = object->Add<engine::FeedbackPlayer>();
+                    player.AddSound().clip = std::move(clip);
+                    _players.emplace_back(&player);
+                }
+                break;
+            case Op::PlayFeedback:
+                if (Actor* actor = ComponentAt(step.a); actor && !_players.empty()) {
+                    Reached(step.op);
+                    PlayFeedback(*actor, Wrap(step.b, _players.size()));
+                }
+                break;
+            case Op::AddTarget:
+                Reached(step.op);
+                AddTarget(Wrap(step.b, 2) + 1);
+                break;
+            case Op::SwitchTarget:
+                if (Pad* pad = _pads.empty() ? nullptr : _pads[Wrap(step.a, _pads.size())].Get()) {
+                    Reached(step.op);
+                    pad->SetEnabled(step.b % 2 != 0);
+                }
+                break;
+            case Op::Touch: {
+                Reached(step.op);
+                const int phase = Wrap(step.b, 3);
+                _model.FingerReported(0, phase == 0);
+                if (phase == 0) {
+                    engine::Input::Get().Press(0, MIDDLE);
+                } else if (phase == 1) {
+                    engine::Input::Get().Lift(0);
+                } else {
+                    engine::Input::Get().Cancel(0);
+                }
+                break;
+            }
         }
     }
 
@@ -654,6 +789,92 @@ private:
             by.Add(
                 EventAt(on), &actor, [&actor](int raised) { actor.HandleAny(RECORDED, raised); },
                 turn);
+        }
+    }
+
+    /// A system and its attractor on objects of their own below `object`, which the steps can
+    /// name, heard first by a handler of no component that counts, then by the listener.
+    void PlayParticles(SceneObject& object, const Step& step) {
+        const int index = static_cast<int>(_systems.size());
+        System& made = _systems.emplace_back();
+        made.holder = Ref(&object.AddChild(fmt::format("O{}", _objects.size())));
+        _objects.push_back(made.holder);
+        made.pull = Ref(&object.AddChild(fmt::format("O{}", _objects.size())));
+        _objects.push_back(made.pull);
+        Emitter& system = made.holder->Add<Emitter>(*this, index);
+        Puller& attractor = made.pull->Add<Puller>(*this, index);
+        made.emitter = Ref(&system);
+        made.puller = Ref(&attractor);
+        const int particles = Wrap(step.c, 3) + 1;
+        system.effect.bursts = {{.count = particles, .time = 0}};
+        system.effect.lifetime = {FRAME / 2};
+        system.solid = true;
+        system.attractor = Ref<engine::ParticleAttractor>(&attractor);
+        attractor.onArrival.Add(&attractor, [this, index] { _model.Arrived(index); });
+        Actor* listener = ComponentAt(step.b);
+        if (listener) {
+            listener->Listen(attractor.onArrival,
+                             [listener, index] { listener->HeardArrival(index); });
+        }
+        _model.ParticlesPlay(index, listener ? listener->index : -1, particles);
+        // Itself alone: the model knows nothing of the systems that the steps put below it.
+        system.Play(engine::ParticleSystem::Children::Skip);
+    }
+
+    /// Ends system `system` as `Op::EndParticles`'s `b` says; false if what it names is gone.
+    bool EndParticles(int system, int how) {
+        const System& ended = _systems[static_cast<std::size_t>(system)];
+        constexpr auto SKIP = engine::ParticleSystem::Children::Skip;
+        Emitter* emitter = ended.emitter.Get();
+        if (how <= 2 && !emitter) return false;
+        switch (how) {
+            case 0:
+                _model.ParticlesStop(system, false);
+                emitter->Stop(SKIP);
+                return true;
+            case 1:
+                _model.ParticlesStop(system, true);
+                emitter->StopAndClear(SKIP);
+                return true;
+            case 2: emitter->SetEnabled(false); return true;
+            case 3:
+                if (!ended.puller) return false;
+                ended.puller->SetEnabled(false);
+                return true;
+            default: {
+                SceneObject* object = (how == 4 ? ended.pull : ended.holder).Get();
+                if (object) object->DestroyNow();
+                return object != nullptr;
+            }
+        }
+    }
+
+    /// Component `actor` plays the player's sound through the reference that it took at its
+    /// first request, as a component that plays one sound often keeps it.
+    void PlayFeedback(Actor& actor, int player) {
+        const Ref<engine::FeedbackPlayer>& asked = _players[static_cast<std::size_t>(player)];
+        Ref<engine::SoundFeedback>& kept = _kept[{actor.index, player}];
+        if (!kept && asked) kept = asked->FirstSound();
+        (void)_engine.takeSounds();
+        if (engine::SoundFeedback* sound = kept.Get()) sound->Play(1);
+        const std::vector<std::string> heard = _engine.takeSounds();
+        _model.FeedbackAsked(
+            player, static_cast<bool>(asked),
+            static_cast<int>(std::count(heard.begin(), heard.end(), fmt::format("F{}", player))));
+    }
+
+    /// `count` targets on one new object in the middle of the interface, made with it.
+    void AddTarget(int count) {
+        if (!_canvas) {
+            _canvas = Ref(&engine::World::Get().ActiveScene().AddChild("Canvas"));
+            _canvas->Add<engine::Canvas>();
+        }
+        SceneObject& object = _canvas->AddChild(fmt::format("O{}", _objects.size()));
+        object.Add<engine::AnchoredRect>().Place(engine::anchor::CENTRE, {}, {200, 100});
+        _objects.emplace_back(&object);
+        for (int each = 0; each < count; ++each) {
+            _pads.emplace_back();  // The pad fills it in as it is made.
+            object.Add<Pad>(*this, static_cast<int>(_pads.size()) - 1);
         }
     }
 
@@ -793,6 +1014,13 @@ private:
         std::erase(_starting, task);
     }
 
+    struct System {
+        Ref<Emitter> emitter;
+        Ref<Puller> puller;
+        Ref<SceneObject> holder;  ///< The system's object.
+        Ref<SceneObject> pull;    ///< The attractor's.
+    };
+
     Engine _engine;
     LifetimeModel _model;
     Ref<SceneObject> _scene;
@@ -817,7 +1045,60 @@ private:
     Reach _reach;
     int _routines = 0;
     int _depth = 0;  ///< How many steps are running, one inside another.
+    std::vector<System> _systems;
+    std::vector<Ref<engine::FeedbackPlayer>> _players;
+    /// What each component took of each player's sound, by component and player.
+    std::map<std::pair<int, int>, Ref<engine::SoundFeedback>> _kept;
+    Ref<SceneObject> _canvas;  ///< Made for the first target, with no camera: drawn on top.
+    std::vector<Ref<Pad>> _pads;
+    std::vector<Hooks> _padHooks;  ///< By pad.
 };
+
+void Emitter::OnEnable() {
+    _sequence->Model().SystemSwitched(index, true);
+    ParticleSystem::OnEnable();
+}
+
+void Emitter::OnDisable() {
+    ParticleSystem::OnDisable();
+    _sequence->Model().SystemSwitched(index, false);
+}
+
+void Puller::OnEnable() {
+    _sequence->Model().AttractorSwitched(index, true);
+    ParticleAttractor::OnEnable();
+}
+
+void Puller::OnDisable() {
+    ParticleAttractor::OnDisable();
+    _sequence->Model().AttractorSwitched(index, false);
+}
+
+Pad::Pad(Sequence& sequence, int ownIndex) : index(ownIndex), _sequence(&sequence) {
+    _sequence->MadePad(*this);
+}
+
+void Pad::OnEnable() {
+    _sequence->Model().TargetSwitched(index, true);
+    PointerTarget::OnEnable();
+}
+
+void Pad::OnDisable() {
+    PointerTarget::OnDisable();
+    _sequence->Model().TargetSwitched(index, false);
+}
+
+void Pad::OnPress() {
+    _sequence->Touched(*this, "pressed");
+}
+
+void Pad::OnExit() {
+    _sequence->Touched(*this, "left");
+}
+
+void Pad::OnRelease(bool /*clicked*/) {
+    _sequence->Touched(*this, "released");
+}
 
 /// A task that belongs to no component, as a level's file or the preloaded sounds are: only its
 /// token ends its delay.
@@ -985,6 +1266,10 @@ engine::Task<> Actor::AwaitLoad(int task, engine::Loading<engine::TextAsset> loa
 engine::Routine Actor::Follow(int routine, engine::Task<> awaited) {
     co_await awaited;
     Went(fmt::format("R{} got", routine));
+}
+
+void Actor::HeardArrival(int system) {
+    _sequence->ArrivalHeard(*this, system);
 }
 
 engine::Task<> Actor::LoadAll(int count) {

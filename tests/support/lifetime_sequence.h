@@ -10,10 +10,12 @@
 
 namespace support::lifetimes {
 
-/// What a sequence needs of a running engine: a frame, and its end.
+/// What a sequence needs of a running engine: a frame, its end, and the names of the sounds that
+/// its audio played since the last call.
 struct Engine {
     std::function<void()> runFrame;
     std::function<void()> quit;
+    std::function<std::vector<std::string>()> takeSounds;
 };
 
 /// What a source's failure says. A failure that nobody awaits is logged, and the model does not

@@ -15,12 +15,15 @@ namespace support::lifetimes {
 namespace {
 
 constexpr std::array OP_NAMES{
-    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",  "SetActive",    "SetEnabled",
-    "SetParent",    "Listen",       "Remove",       "RemoveAll",   "Clear",        "Raise",
-    "RemakeEvent",  "StartTask",    "StartRoutine", "Complete",    "CancelSource", "RunFrames",
-    "ResetStatics", "Place",        "StartTween",   "GrowTween",   "KillTween",    "CompleteTween",
-    "Load",         "ReleaseLoad",  "LoadAll",      "CancelToken", "AddHandler",   "RecordListen",
-    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate"};
+    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",    "SetActive",
+    "SetEnabled",   "SetParent",    "Listen",       "Remove",        "RemoveAll",
+    "Clear",        "Raise",        "RemakeEvent",  "StartTask",     "StartRoutine",
+    "Complete",     "CancelSource", "RunFrames",    "ResetStatics",  "Place",
+    "StartTween",   "GrowTween",    "KillTween",    "CompleteTween", "Load",
+    "ReleaseLoad",  "LoadAll",      "CancelToken",  "AddHandler",    "RecordListen",
+    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate",   "PlayParticles",
+    "EndParticles", "AddPlayer",    "PlayFeedback", "AddTarget",     "SwitchTarget",
+    "Touch"};
 static_assert(OP_NAMES.size() == OP_COUNT);
 constexpr std::array WHEN_NAMES{"Now",
                                 "OnEnable",
@@ -37,13 +40,15 @@ constexpr std::array WHEN_NAMES{"Now",
                                 "OnPlacementChanged",
                                 "OnQuit",
                                 "AfterWait",
-                                "InTween"};
+                                "InTween",
+                                "OnArrival",
+                                "OnTouch"};
 static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4, 2,
-                             6, 1, 8, 9, 2, 2, 2, 6,  2, 2, 3, 5,  5, 3,  2, 4, 3};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4, 2, 6, 1, 8, 9,
+                             2, 2, 2, 6, 2, 2, 3, 5,  5, 3, 2, 4,  3, 3,  3, 2, 3, 2, 2, 4};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -78,10 +83,20 @@ constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,      Op::KillTween
                                 Op::Raise,       Op::ResetStatics, Op::SetEnabled,  Op::Load,
                                 Op::Complete,    Op::CancelSource, Op::CancelToken};
 
+/// What an arrival's handler mostly does: ends its system, its attractor or their objects.
+constexpr std::array ON_ARRIVAL{Op::EndParticles,  Op::EndParticles, Op::EndParticles,
+                                Op::DestroyNow,    Op::SetActive,    Op::Destroy,
+                                Op::PlayParticles, Op::Raise};
+
+/// What a touch's callback mostly does: ends its own target's object, or another target.
+constexpr std::array ON_TOUCH{Op::DestroyNow,   Op::DestroyNow, Op::SetActive, Op::SwitchTarget,
+                              Op::SwitchTarget, Op::Destroy,    Op::AddTarget, Op::Touch};
+
 bool NamesObject(Op op) {
     return op == Op::AddObject || op == Op::AddComponent || op == Op::Destroy ||
            op == Op::DestroyNow || op == Op::SetActive || op == Op::SetParent || op == Op::Place ||
-           op == Op::StartTween || op == Op::UseDestroyed || op == Op::Instantiate;
+           op == Op::StartTween || op == Op::UseDestroyed || op == Op::Instantiate ||
+           op == Op::PlayParticles || op == Op::AddPlayer;
 }
 
 /// Those that only a step of its own may make: a frame is not run from inside one.
@@ -125,6 +140,13 @@ const char* ModuleOf(Op op) {
         case Op::Load:
         case Op::ReleaseLoad:
         case Op::LoadAll: return "loads";
+        case Op::PlayParticles:
+        case Op::EndParticles: return "particles";
+        case Op::AddPlayer:
+        case Op::PlayFeedback: return "sound";
+        case Op::AddTarget:
+        case Op::SwitchTarget:
+        case Op::Touch: return "pointers";
         default: return "scene";
     }
 }
@@ -259,6 +281,42 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             i += 3;
             continue;
         }
+        // Now and then, a system whose arrivals its listener's handler ends things in, a sound
+        // asked for again after its player's end, or a tap on a target whose callbacks end
+        // targets: each needs frames, or a request before the end, that single draws seldom give.
+        if (i >= 3 && i + 5 <= length && below(100) < 2) {
+            const int pick = below(3);
+            const int by = below(3);
+            const std::size_t before = steps.size();
+            if (pick == 0) {
+                steps.push_back({.op = Op::PlayParticles, .a = below(3), .b = by, .c = below(3)});
+                steps.push_back({.when = When::OnArrival,
+                                 .by = by,
+                                 .op = ON_ARRIVAL.at(static_cast<std::size_t>(below(6))),
+                                 .a = OWN,
+                                 .b = below(6)});
+                if (steps.back().op == Op::EndParticles) steps.back().a = -1;
+                steps.push_back({.op = Op::RunFrames, .a = 3});
+            } else if (pick == 1) {
+                steps.push_back({.op = Op::AddPlayer, .a = below(3)});
+                steps.push_back({.op = Op::PlayFeedback, .a = by, .b = -1});
+                steps.push_back(
+                    {.op = below(2) == 0 ? Op::DestroyNow : Op::Destroy, .a = below(3)});
+                steps.push_back({.op = Op::PlayFeedback, .a = by, .b = -1});
+            } else {
+                steps.push_back({.op = Op::AddTarget, .b = below(2)});
+                steps.push_back({.when = When::OnTouch,
+                                 .by = below(2),
+                                 .op = ON_TOUCH.at(static_cast<std::size_t>(below(6))),
+                                 .a = below(2) == 0 ? OWN : below(3),
+                                 .b = below(2)});
+                steps.push_back({.op = Op::Touch});
+                steps.push_back({.op = Op::Touch, .b = 1 + below(2)});
+                steps.push_back({.op = Op::RunFrames, .a = 2});
+            }
+            i += static_cast<int>(steps.size() - before) - 1;
+            continue;
+        }
         Step step;
         // Components first, so that most steps have someone to act on.
         step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));
@@ -280,6 +338,8 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
                     case When::InHandler: step.op = pick(IN_HANDLER); break;
                     case When::InTween: step.op = pick(IN_TWEEN); break;
                     case When::AfterWait: step.op = pick(AFTER_WAIT); break;
+                    case When::OnArrival: step.op = pick(ON_ARRIVAL); break;
+                    case When::OnTouch: step.op = pick(ON_TOUCH); break;
                     case When::OnEnable:
                     case When::OnDisable:
                     case When::OnDestroy: step.op = pick(IN_HOOK); break;
@@ -354,14 +414,17 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::KillTween:
             case Op::CompleteTween:
             case Op::ReleaseLoad: step.a = below(4); break;
+            case Op::EndParticles: step.b = below(6); break;
+            case Op::Touch: step.b = below(3); break;
             default: break;
         }
         // A component's own calls mostly act on itself, as a component's code does, and on its
         // own object; a tween's callbacks on their own tween and its target.
-        const bool onComponent =
-            step.op == Op::SetEnabled || step.op == Op::Listen || step.op == Op::Remove ||
-            step.op == Op::RemoveAll || step.op == Op::StartTask || step.op == Op::StartRoutine ||
-            step.op == Op::LoadAll || step.op == Op::AddHandler || step.op == Op::RecordListen;
+        const bool onComponent = step.op == Op::SetEnabled || step.op == Op::Listen ||
+                                 step.op == Op::Remove || step.op == Op::RemoveAll ||
+                                 step.op == Op::StartTask || step.op == Op::StartRoutine ||
+                                 step.op == Op::LoadAll || step.op == Op::AddHandler ||
+                                 step.op == Op::RecordListen || step.op == Op::PlayFeedback;
         const bool onTween =
             step.op == Op::GrowTween || step.op == Op::KillTween || step.op == Op::CompleteTween;
         if (step.when == When::InTween) {

@@ -63,8 +63,20 @@ enum class Op : std::uint8_t {
     Instantiate,    ///< A copy of template `b` below object `a`, placed if `c` is odd. Template
                     ///< 0 has a component, 1 a component on the copy and another on its child, 2
                     ///< a component on a copy that it leaves inactive.
+    PlayParticles,  ///< Below object `a`, a system of `c` + 1 particles that arrive in the frame
+                    ///< after they are born, and its attractor, each on an object of its own;
+                    ///< component `b` listens to the attractor's `onArrival`.
+    EndParticles,   ///< System `a`: `b` 0 stops it, 1 stops and clears it, 2 disables it, 3
+                    ///< disables its attractor, 4 destroys its attractor's object, 5 its own.
+    AddPlayer,      ///< A `FeedbackPlayer` with one sound, on object `a`.
+    PlayFeedback,   ///< Component `a` plays player `b`'s sound through the reference to it that
+                    ///< it took at its first request, as a sound handler keeps its pool's.
+    AddTarget,      ///< A pointer target in the middle of the interface, two on one object if
+                    ///< `b`.
+    SwitchTarget,   ///< Pointer target `a`, to `b`.
+    Touch,          ///< The finger is `b` 0 pressed in the middle, 1 lifted, 2 cancelled.
 };
-constexpr int OP_COUNT = static_cast<int>(Op::Instantiate) + 1;
+constexpr int OP_COUNT = static_cast<int>(Op::Touch) + 1;
 
 /// For an operation that names an object (`a`, or `b` of `SetParent`): the object of the
 /// component, or the target of the tween, whose call runs the step; object 0 at once.
@@ -91,8 +103,11 @@ enum class When : std::uint8_t {
     AfterWait,  ///< When any task or routine of `by` goes on after its wait, or catches
                 ///< `Cancelled`.
     InTween,    ///< When any callback of tween `by` runs: its completion, its kill, a sequence's.
+    OnArrival,  ///< When component `by`'s handler hears a particle of any system arrive; its own
+                ///< object is that system's.
+    OnTouch,    ///< When pointer target `by` is pressed, left or released.
 };
-constexpr int WHEN_COUNT = static_cast<int>(When::InTween) + 1;
+constexpr int WHEN_COUNT = static_cast<int>(When::OnTouch) + 1;
 
 /// The kinds of `Op::StartTask`, and their names for the counts.
 constexpr int TASK_KINDS = 8;

@@ -249,6 +249,16 @@ const LifetimeCase CASES[] = {
          {.when = When::InHandler, .op = Op::EndRecord},
          {.op = Op::Raise},
      }},
+    // C0 took F0's sound at its first request, and asks again once F0's object is destroyed: the
+    // sound ended with its player, and is not heard, though its memory stays to the frame's end.
+    {"ASoundThatItsRequesterKeptEndsWithItsPlayer",
+     {
+         {.op = Op::AddComponent, .a = 1},
+         {.op = Op::AddPlayer},
+         {.op = Op::PlayFeedback},
+         {.op = Op::DestroyNow},
+         {.op = Op::PlayFeedback},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
@@ -260,7 +270,9 @@ class LifetimeSequence : public support::EngineFixture,
 
 TEST_P(LifetimeSequence, KeepsTheRules) {
     const auto outcome = support::lifetimes::RunSequence(
-        GetParam().steps, {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
+        GetParam().steps, {.runFrame = [this] { RunFrames(); },
+                           .quit = [this] { Quit(); },
+                           .takeSounds = [this] { return devices.TakeSoundNames(); }});
     EXPECT_EQ(outcome.failure, std::nullopt);
     support::Lines errors = TakeErrors();
     support::lifetimes::DropFailures(errors);

@@ -41,7 +41,8 @@ constexpr std::string_view BROKEN = "[ BROKEN   ] ";
 constexpr std::string_view COUNTED = "[ COUNTED  ] ";
 constexpr std::string_view REACHED = "[ REACHED  ] ";
 /// The modules of the counts, in the order in which they are printed.
-constexpr std::array MODULES{"scene", "events", "tasks", "routines", "statics", "tweens", "loads"};
+constexpr std::array MODULES{"scene",  "events", "tasks",     "routines", "statics",
+                             "tweens", "loads",  "particles", "sound",    "pointers"};
 
 class LifetimeRun : public support::EngineFixture {};
 
@@ -51,7 +52,9 @@ TEST_F(LifetimeRun, DISABLED_RunsTheStepsItIsGiven) {
     ASSERT_NE(steps, nullptr) << "run by the trial, with " << STEPS << " set";
     const auto [failure, tally, reach] = support::lifetimes::RunSequence(
         support::lifetimes::Decode(steps),
-        {.runFrame = [this] { RunFrames(); }, .quit = [this] { Quit(); }});
+        {.runFrame = [this] { RunFrames(); },
+         .quit = [this] { Quit(); },
+         .takeSounds = [this] { return devices.TakeSoundNames(); }});
     support::Lines errors = TakeErrors();
     support::lifetimes::DropFailures(errors);
     if (failure) {
