@@ -462,6 +462,9 @@ void LifetimeModel::LoadStarts(int load) {
 }
 
 void LifetimeModel::Releases(int load) {
+    // Once more does nothing: those who still wait are cancelled at their turn in the first
+    // release, which may still be under way, as the code after one of its waits releases again.
+    if (_released.at(static_cast<std::size_t>(load))) return;
     _released.at(static_cast<std::size_t>(load)) = true;
     // Those who still wait for it are cancelled, in the order in which they began to wait: at
     // once if it has not arrived, or, if it has and the one that released it is a waiter that it
@@ -785,10 +788,13 @@ void LifetimeModel::CheckParticles() {
     }
 }
 
-void LifetimeModel::FeedbackAsked(int player, bool lives, int heard) {
-    if (lives && heard != 1) {
-        Fail(fmt::format("F{} lives, and a sound asked of it was heard {} times", player, heard));
-    } else if (!lives && heard != 0) {
+void LifetimeModel::FeedbackAsked(int player, bool lives, bool ending, int heard) {
+    // Within its object's destruction it plays until its own turn in it comes, and then no more.
+    if (heard > 1) {
+        Fail(fmt::format("F{}'s one sound asked of it was heard {} times", player, heard));
+    } else if (!ending && lives && heard != 1) {
+        Fail(fmt::format("F{} lives, and a sound asked of it was not heard", player));
+    } else if (!ending && !lives && heard != 0) {
         Fail(fmt::format("F{} has ended, and a sound asked of it was heard", player));
     }
 }
@@ -821,7 +827,7 @@ void LifetimeModel::Touched(int target, int finger, const std::string& what) {
         Fail(fmt::format("P{} was {} by finger {}, which did not hold it", target, what, finger));
     } else if (what == "pressed") {
         touched.finger = finger;
-    } else if (what == "released") {
+    } else if (what == "released" || what == "clicked") {
         touched.finger = -1;
         touched.releaseOwed = false;
     }

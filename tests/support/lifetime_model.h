@@ -138,11 +138,13 @@ public:
     /// to the listener's.
     void Arrived(int system);
     void ArrivalHeard(int component, int system);
-    /// A sound asked of player `player` was heard `heard` times; `lives` is the engine's word for
-    /// whether the player is there, since its end comes with its object's.
-    void FeedbackAsked(int player, bool lives, int heard);
+    /// A sound asked of player `player` was heard `heard` times. `lives` is the engine's word for
+    /// whether the player is there, since its end comes with its object's; `ending`, that its
+    /// object's destruction has begun, in which the player ends at its own turn.
+    void FeedbackAsked(int player, bool lives, bool ending, int heard);
+    /// The target's `OnEnable` (`on`) or `OnDisable`.
     void TargetSwitched(int target, bool on);
-    /// "pressed", "left" or "released" by `finger`.
+    /// "pressed", "left", "released" or "clicked" by `finger`.
     void Touched(int target, int finger, const std::string& what);
     /// `pressed`, or lifted or cancelled: seen from the next frame on, one phase a frame.
     void FingerReported(int finger, bool pressed);

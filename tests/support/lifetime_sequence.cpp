@@ -144,8 +144,9 @@ private:
     Sequence* _sequence;
 };
 
-/// The trial's pointer target: tells the model of its switches and of each call of a finger,
-/// and runs the steps that wait for those calls.
+/// The trial's pointer target: tells the model of its switches and of each call of a finger (a
+/// press, the finger leaving it, a release elsewhere or a click), and runs the steps that wait
+/// for those calls.
 class Pad : public engine::PointerTarget {
 public:
     Pad(Sequence& sequence, int index);
@@ -858,8 +859,10 @@ private:
         (void)_engine.takeSounds();
         if (engine::SoundFeedback* sound = kept.Get()) sound->Play(1);
         const std::vector<std::string> heard = _engine.takeSounds();
+        // Within its object's destruction, before its turn in it comes, the player still stands.
+        const bool dying = asked && IsDying(asked->Owner());
         _model.FeedbackAsked(
-            player, static_cast<bool>(asked),
+            player, asked && !dying, dying,
             static_cast<int>(std::count(heard.begin(), heard.end(), fmt::format("F{}", player))));
     }
 
@@ -1096,8 +1099,8 @@ void Pad::OnExit() {
     _sequence->Touched(*this, "left");
 }
 
-void Pad::OnRelease(bool /*clicked*/) {
-    _sequence->Touched(*this, "released");
+void Pad::OnRelease(bool clicked) {
+    _sequence->Touched(*this, clicked ? "clicked" : "released");
 }
 
 /// A task that belongs to no component, as a level's file or the preloaded sounds are: only its

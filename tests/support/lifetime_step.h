@@ -105,7 +105,8 @@ enum class When : std::uint8_t {
     InTween,    ///< When any callback of tween `by` runs: its completion, its kill, a sequence's.
     OnArrival,  ///< When component `by`'s handler hears a particle of any system arrive; its own
                 ///< object is that system's.
-    OnTouch,    ///< When pointer target `by` is pressed, left or released.
+    OnTouch,    ///< When pointer target `by` is pressed, left, released or clicked; its own
+                ///< object is the target's.
 };
 constexpr int WHEN_COUNT = static_cast<int>(When::OnTouch) + 1;
 

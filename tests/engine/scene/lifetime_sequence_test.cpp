@@ -259,6 +259,32 @@ const LifetimeCase CASES[] = {
          {.op = Op::DestroyNow},
          {.op = Op::PlayFeedback},
      }},
+    // T0 and T1 await L0, which the last step releases. T0's code after its wait releases L1, and
+    // L1's waiter T2 releases L0 once more, which does nothing: T1 is cancelled at its turn in the
+    // first release, after T2 and T3.
+    {"ALoadReleasedAgainDuringItsReleaseCancelsItsWaitersInTheFirstOrder",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .a = 2, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.op = Op::ReleaseLoad},
+     }},
+    // The quit destroys O0, and F0 on it ends before C0 below it, whose `OnDestroy` then asks F0
+    // for its sound: F0's reference still stands within the destruction, but its sound has ended.
+    {"ASoundAskedWithinItsPlayersDestructionPlaysOnlyUntilThePlayersTurn",
+     {
+         {.op = Op::AddComponent, .a = 5},
+         {.when = When::OnDestroy, .op = Op::PlayFeedback},
+         {.op = Op::AddPlayer},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
