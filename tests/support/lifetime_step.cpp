@@ -281,9 +281,10 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             i += 3;
             continue;
         }
-        // Now and then, a system whose arrivals its listener's handler ends things in, a sound
-        // asked for again after its player's end, or a tap on a target whose callbacks end
-        // targets: each needs frames, or a request before the end, that single draws seldom give.
+        // Now and then, a system whose listener ends something as its particles arrive, a sound
+        // asked for again after its player's end, at once or as a wait ends, or a tap on a target
+        // whose callbacks end targets: each needs frames, or a request before the end, that
+        // single draws seldom give.
         if (i >= 3 && i + 5 <= length && below(100) < 2) {
             const int pick = below(3);
             const int by = below(3);
@@ -303,6 +304,10 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
                 steps.push_back(
                     {.op = below(2) == 0 ? Op::DestroyNow : Op::Destroy, .a = below(3)});
                 steps.push_back({.op = Op::PlayFeedback, .a = by, .b = -1});
+                if (below(2) == 0) {
+                    steps.back().when = When::AfterWait;
+                    steps.back().by = by;
+                }
             } else {
                 steps.push_back({.op = Op::AddTarget, .b = below(2)});
                 steps.push_back({.when = When::OnTouch,
