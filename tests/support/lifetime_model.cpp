@@ -220,13 +220,27 @@ void LifetimeModel::RaiseEnds() {
     _raises.pop_back();
 }
 
-void LifetimeModel::Expect(const std::string& note, bool optional) {
+void LifetimeModel::Expect(const std::string& note, bool optional, int join) {
     const std::size_t older = _older.empty() ? 0 : std::min(_older.back(), _expected.size());
-    _expected.insert(_expected.end() - static_cast<std::ptrdiff_t>(older), {note, optional});
+    _expected.insert(_expected.end() - static_cast<std::ptrdiff_t>(older), {note, optional, join});
+}
+
+void LifetimeModel::TakeTurns() {
+    // Not one that is due after the code that runs now, which may yet end what it awaits.
+    while (!_expected.empty() && _expected.front().join >= 0 &&
+           _expected.size() > (_older.empty() ? 0 : std::min(_older.back(), _expected.size()))) {
+        const int join = _expected.front().join;
+        _expected.pop_front();
+        // What its turn makes due comes before what was due after it.
+        _older.push_back(_expected.size());
+        Advance(join);
+        _older.pop_back();
+    }
 }
 
 void LifetimeModel::Continues() {
     _older.push_back(_expected.size());
+    _dueOlder.push_back(_due.size());
     _continuing.push_back(std::exchange(_noting, -1));
 }
 
@@ -239,6 +253,8 @@ void LifetimeModel::Continued() {
         Ends(ended);
     }
     _older.pop_back();
+    _dueOlder.pop_back();
+    TakeTurns();
 }
 
 void LifetimeModel::Noted(const std::string& note) {
@@ -259,11 +275,14 @@ void LifetimeModel::Noted(const std::string& note) {
             return;
         }
     }
+    TakeTurns();
     while (!_due.empty() && (_expected.empty() || _expected.front().note != note)) {
         if (ResumeDue(true)) break;
+        TakeTurns();
     }
     while (!_expected.empty() && _expected.front().optional && _expected.front().note != note) {
         _expected.pop_front();
+        TakeTurns();
     }
     if (_expected.empty()) {
         Fail(fmt::format("'{}' came unowed", note));
@@ -319,6 +338,9 @@ void LifetimeModel::Ends(int task) {
     if (std::exchange(resumed.done, true)) return;
     const bool succeeded = resumed.succeeded;
     const bool hasFailed = resumed.failed;
+    // Whether a waiter before this one has code to run as it resumes: a join after it goes on
+    // only at its own turn, after that code, which may end the join's next task first.
+    bool codeFirst = false;
     for (const Waiter& waiter : std::vector<Waiter>(resumed.waiters)) {
         if (waiter.kind == Waiter::Routine) {
             Routine& routine = _routines[static_cast<std::size_t>(waiter.index)];
@@ -327,6 +349,9 @@ void LifetimeModel::Ends(int task) {
             // A routine ends quietly when what it awaits is cancelled, and with a logged failure
             // when it fails.
             if (succeeded) Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
+            codeFirst = codeFirst || succeeded;
+        } else if (waiter.kind == Waiter::Join && codeFirst) {
+            Expect("", false, waiter.index);
         } else if (waiter.kind == Waiter::Join) {
             Advance(waiter.index);
         } else {
@@ -334,6 +359,7 @@ void LifetimeModel::Ends(int task) {
             if (!next.waiting) continue;
             const bool ended = next.component >= 0 && At(next.component).ended;
             Resume(waiter.index, succeeded && !ended, false, hasFailed && !ended);
+            codeFirst = true;
         }
     }
 }
@@ -475,7 +501,18 @@ void LifetimeModel::Releases(int load) {
             ending.push_back({static_cast<int>(task), false});
         }
     }
-    _due.insert(_due.begin(), ending.begin(), ending.end());
+    // Released inside the code of a waiter that it resumed, however deep: their turns come after
+    // that waiter's code, and all that it made due, ends.
+    std::size_t at = 0;
+    for (std::size_t level = _continuing.size(); level-- > 0;) {
+        const int waiter = _continuing[level];
+        if (waiter >= 0 && _tasks[static_cast<std::size_t>(waiter)].load == load &&
+            _tasks[static_cast<std::size_t>(waiter)].succeeded) {
+            at = _due.size() - std::min(_dueOlder[level], _due.size());
+            break;
+        }
+    }
+    _due.insert(_due.begin() + static_cast<std::ptrdiff_t>(at), ending.begin(), ending.end());
 }
 
 void LifetimeModel::FrameBegins() {
@@ -518,6 +555,9 @@ bool LifetimeModel::ResumeDue(bool one) {
     while (!_due.empty()) {
         const Due due = _due.front();
         _due.erase(_due.begin());
+        for (std::size_t& older : _dueOlder) {
+            older = std::min(older, _due.size());
+        }
         if (!_tasks[static_cast<std::size_t>(due.task)].waiting) continue;
         Resume(due.task, due.succeeded);
         resumed = true;
@@ -527,10 +567,12 @@ bool LifetimeModel::ResumeDue(bool one) {
 }
 
 void LifetimeModel::StepEnds() {
+    TakeTurns();
     ResumeDue(false);
 }
 
 void LifetimeModel::FrameEnds() {
+    TakeTurns();
     ResumeDue(false);
     CheckParticles();
     for (std::size_t index = 0; index < _targets.size(); ++index) {
@@ -569,8 +611,10 @@ void LifetimeModel::StopRoutinesOf(int component) {
 }
 
 void LifetimeModel::Finish() {
+    TakeTurns();
     ResumeDue(false);
     std::erase_if(_expected, [](const Expected& each) { return each.optional; });
+    TakeTurns();
     if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front().note));
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
         // One that belongs to no component ends by its token alone, which the quit is not.

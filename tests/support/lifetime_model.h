@@ -226,7 +226,10 @@ private:
     /// The handlers of the raise that stand before its next one, which are skipped.
     void SkipEnded(Raise& raise);
     void Insert(int event, int subscription);
-    void Expect(const std::string& note, bool optional = false);
+    /// `join`: no note, but the turn of that join to go on, among the waiters of a task that ends.
+    void Expect(const std::string& note, bool optional = false, int join = -1);
+    /// The joins whose turns have come go on.
+    void TakeTurns();
     void StopRoutinesOf(int component);
     /// A task's wait is over: it writes its note, runs its code after the wait, and ends.
     void Resume(int task, bool succeeded, bool noted = false, bool failed = false);
@@ -272,11 +275,14 @@ private:
     struct Expected {
         std::string note;
         bool optional;
+        int join = -1;
     };
     std::deque<Expected> _expected;
     /// For each continuation that runs, innermost last: how many of the expected were due before
     /// it began, and so come after what it makes due.
     std::vector<std::size_t> _older;
+    /// The same for `_due`, counted from its end.
+    std::vector<std::size_t> _dueOlder;
     Tally _tally;
 
     /// A particle system and its attractor, each running or not as their own calls say.

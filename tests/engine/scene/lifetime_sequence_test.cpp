@@ -277,6 +277,38 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 4, .c = -1},
          {.op = Op::ReleaseLoad},
      }},
+    // R0 and then T3's `WhenAll` of T0 and T1 await T0. R0's code releases L0, which cancels T1
+    // and T2 at once; only then does the join's turn come to await T1, which has ended: T3 is
+    // cancelled after T2.
+    {"AJoinGoesOnToItsNextTaskOnlyAtItsTurnAmongTheWaiters",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad},
+         {.op = Op::StartTask, .b = 6},
+         {.op = Op::StartRoutine},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 7},
+         {.op = Op::RunFrames},
+     }},
+    // L0 arrives and resumes T0, whose code releases L1: T2 and T3 are cancelled at once, and
+    // T2's code releases L0, whose T1 is then cancelled at its turn, after T0's code and T3.
+    {"ALoadReleasedDeepInsideTheCodeOfItsWaiterCancelsTheRestAtTheirTurn",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .by = 1, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .a = 1, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .a = 2, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad},
+         {.op = Op::RunFrames},
+     }},
     // The quit destroys O0, and F0 on it ends before C0 below it, whose `OnDestroy` then asks F0
     // for its sound: F0's reference still stands within the destruction, but its sound has ended.
     {"ASoundAskedWithinItsPlayersDestructionPlaysOnlyUntilThePlayersTurn",
