@@ -30,11 +30,14 @@ LifetimeModel::Component& LifetimeModel::At(int component) {
     return _components[static_cast<std::size_t>(component)];
 }
 
-void LifetimeModel::Added(int component, bool dying) {
+void LifetimeModel::Added(int component, bool dying, bool late) {
     At(component).newcomer = dying;
+    At(component).late = late;
 }
 
 void LifetimeModel::AddReturned(int component) {
+    // One that asks for its lifetime late has none to tell of its end, which came at once.
+    if (At(component).newcomer && At(component).late) LifetimeEnds(component);
     if (At(component).newcomer && !At(component).ended) {
         Fail(fmt::format("C{}, added to an object being destroyed, was not ended at once",
                          component));
@@ -248,6 +251,14 @@ void LifetimeModel::Continued() {
     // The task ends as its code does: a join that awaits it goes on now, inside the same call.
     const int ended = _continuing.back();
     _continuing.pop_back();
+    // A nested routine goes on as its inner one's code ends, unless that code stopped it.
+    if (ended <= -2) {
+        Routine& outer = _routines[static_cast<std::size_t>(-2 - ended)];
+        if (outer.waiting) {
+            outer.waiting = false;
+            Expect(fmt::format("R{} waited", -2 - ended), outer.mayHaveStopped);
+        }
+    }
     if (ended >= 0 && static_cast<std::size_t>(ended) < _tasks.size() &&
         !_tasks[static_cast<std::size_t>(ended)].waiting) {
         Ends(ended);
@@ -265,7 +276,9 @@ void LifetimeModel::Noted(const std::string& note) {
                              : _tally.cancelled);
     // A task that waits for a tween or a load, and whose component has not ended, goes on as
     // they come to: the engine's word is taken for when, and the note judged.
-    _noting = note.starts_with("T") ? std::atoi(note.c_str() + 1) : -1;
+    _noting = note.starts_with("T")            ? std::atoi(note.c_str() + 1)
+              : note.ends_with("inner waited") ? -2 - std::atoi(note.c_str() + 1)
+                                               : -1;
     if (note.starts_with("T")) {
         const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
         if (task < _tasks.size() && _tasks[task].waiting &&
@@ -405,6 +418,8 @@ void LifetimeModel::TaskStarts(int task, int component, int kind, int on, int ot
         if (kind != 0) started.token = other;
         started.framesLeft = std::max(on, 1);  // Counted from the next frame on.
         _timers.push_back(task);
+    } else if (kind == 8) {
+        _endOfFrame.push_back(task);
     } else if (kind == 7) {
         _joins.push_back({task, {on, other}});
         Advance(static_cast<int>(_joins.size()) - 1);
@@ -428,6 +443,46 @@ void LifetimeModel::RoutineStarts(int routine, int component, int task) {
         if (awaited.succeeded) Expect(fmt::format("R{} got", routine));
     } else {
         awaited.waiters.push_back({Waiter::Routine, routine});
+    }
+}
+
+void LifetimeModel::RoutineWaits(int routine, int component, int kind, int frames) {
+    _routines.push_back({component});
+    Routine& started = _routines.back();
+    started.nested = kind == 2;
+    if (kind == 3) {
+        _endOfFrame.push_back(-1 - routine);
+    } else {
+        // A delay, the next frame's included, counts from the next frame on, as a task's does.
+        started.framesLeft = kind == 1 ? 1 : std::max(frames, 1);
+        _timers.push_back(-1 - routine);
+    }
+}
+
+void LifetimeModel::StopsRoutine(int routine) {
+    _routines.at(static_cast<std::size_t>(routine)).waiting = false;
+}
+
+void LifetimeModel::StopsRoutinesOf(int component) {
+    StopRoutinesOf(component);
+}
+
+bool LifetimeModel::RoutineDue(int index) {
+    Routine& routine = _routines[static_cast<std::size_t>(index)];
+    if (!routine.waiting) return false;
+    if (std::exchange(routine.nested, false)) {
+        // The outer one goes on as the inner one's code ends: `Continued` expects it.
+        Expect(fmt::format("R{} inner waited", index), routine.mayHaveStopped);
+    } else {
+        routine.waiting = false;
+        Expect(fmt::format("R{} waited", index), routine.mayHaveStopped);
+    }
+    return true;
+}
+
+void LifetimeModel::EndOfFrame() {
+    for (const int waiter : std::exchange(_endOfFrame, {})) {
+        _due.push_back({waiter, true});
     }
 }
 
@@ -529,14 +584,23 @@ void LifetimeModel::FrameBegins() {
             }
         }
     }
+    // A task's frames and a routine's, written as `_timers` has them.
+    const auto framesLeft = [this](int waiter) -> std::pair<bool, int&> {
+        if (waiter < 0) {
+            Routine& routine = _routines[static_cast<std::size_t>(-1 - waiter)];
+            return {routine.waiting, routine.framesLeft};
+        }
+        Task& timer = _tasks[static_cast<std::size_t>(waiter)];
+        return {timer.waiting, timer.framesLeft};
+    };
     std::vector<int> due;
-    for (const int task : _timers) {
-        Task& timer = _tasks[static_cast<std::size_t>(task)];
-        if (timer.waiting && --timer.framesLeft == 0) due.push_back(task);
+    for (const int waiter : _timers) {
+        const auto [waiting, left] = framesLeft(waiter);
+        if (waiting && --left == 0) due.push_back(waiter);
     }
-    std::erase_if(_timers, [this](int task) {
-        const Task& timer = _tasks[static_cast<std::size_t>(task)];
-        return !timer.waiting || timer.framesLeft <= 0;
+    std::erase_if(_timers, [&framesLeft](int waiter) {
+        const auto [waiting, left] = framesLeft(waiter);
+        return !waiting || left <= 0;
     });
     for (const int task : due) {
         _due.push_back({task, true});
@@ -557,6 +621,12 @@ bool LifetimeModel::ResumeDue(bool one) {
         _due.erase(_due.begin());
         for (std::size_t& older : _dueOlder) {
             older = std::min(older, _due.size());
+        }
+        if (due.task < 0) {
+            if (!RoutineDue(-1 - due.task)) continue;
+            resumed = true;
+            if (one) break;
+            continue;
         }
         if (!_tasks[static_cast<std::size_t>(due.task)].waiting) continue;
         Resume(due.task, due.succeeded);
@@ -724,6 +794,7 @@ void LifetimeModel::Disabling(int component) {
 }
 
 void LifetimeModel::LifetimeEnds(int component) {
+    if (At(component).ended) return;  // One made late may be told of it twice.
     Look(false);
     StopRoutinesOf(component);  // Its object's destruction switched it off first.
     Component& ended = At(component);

@@ -46,8 +46,10 @@ public:
     void Fail(const std::string& why);
 
     // What the sequence does.
-    /// `dying`: its object's destruction has begun.
-    void Added(int component, bool dying);
+    /// `dying`: its object's destruction has begun. `late`: it asks for its lifetime only as it
+    /// first needs it, so that the model hears of its end as its `OnDestroy` begins, or from
+    /// `LifetimeEnds` if that comes first.
+    void Added(int component, bool dying, bool late = false);
     void AddReturned(int component);
     void Listen(int component, int event, int handler, int until, int turn);
     void Remove(int component, int event, int handler);
@@ -73,6 +75,16 @@ public:
     /// belongs to none.
     void TaskStarts(int task, int component, int kind, int on, int other = 0);
     void RoutineStarts(int routine, int component, int task);
+    /// `kind` as `Op::WaitRoutine` has it; `frames` those of its delay.
+    void RoutineWaits(int routine, int component, int kind, int frames);
+    /// `RoutineHandle::Stop`: it never goes on, though code of its own that runs goes on to its
+    /// end.
+    void StopsRoutine(int routine);
+    /// `Component::StopAllRoutines`.
+    void StopsRoutinesOf(int component);
+    /// The frame's end-of-frame waits begin to wake: those that began before now wake in it, in
+    /// the order in which they began, and those that begin from now on in the next.
+    void EndOfFrame();
     /// `failed`: it is given a failure, not a result.
     void Completes(int source, bool failed = false);
     void CancelsSource(int source);
@@ -165,6 +177,7 @@ private:
     };
     struct Component {
         bool newcomer = false;  ///< Added to an object whose destruction had begun.
+        bool late = false;      ///< Its lifetime is made as it is first asked for.
         bool ended = false;
         bool running = false;
         bool attached = false;
@@ -208,6 +221,8 @@ private:
         int component;
         bool waiting = true;
         bool mayHaveStopped = false;
+        bool nested = false;  ///< Its inner routine's wait is still to end.
+        int framesLeft = 0;   ///< For a delay.
     };
     struct Raise {
         int event;
@@ -246,6 +261,9 @@ private:
     /// Resumes the waits that are due, the first that still waits or all of them. Gives whether
     /// one was.
     bool ResumeDue(bool one);
+    /// A routine's wait is over: it goes on, the inner one of a nested routine first. Gives
+    /// whether it still ran.
+    bool RoutineDue(int routine);
     /// Whether the task's component has ended and its wait's `Cancelled` is still to come.
     bool IsEnding(int task) const;
 
@@ -262,7 +280,10 @@ private:
     int _noting = -1;              ///< The task whose note came last.
     std::vector<int> _continuing;  ///< The tasks whose code after a wait runs, innermost last.
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
-    std::vector<int> _timers;  ///< Tasks that wait for frames, in the order in which they began.
+    /// Tasks that wait for frames, in the order in which they began, and routines as `-1 - r`.
+    std::vector<int> _timers;
+    /// Tasks and routines, written as `_timers` has them, that wait for the end of the frame.
+    std::vector<int> _endOfFrame;
     struct Due {
         int task;
         bool succeeded;

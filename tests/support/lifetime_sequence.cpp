@@ -23,6 +23,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
@@ -69,7 +70,8 @@ engine::Static<std::vector<Ref<Actor>>> created;
 /// that wait for it there.
 class Actor : public engine::Component {
 public:
-    Actor(Sequence& sequence, int index);
+    /// `late`: it asks for its lifetime only as it first needs it (`Observe`), not as it is made.
+    Actor(Sequence& sequence, int index, bool late);
 
     void Handle0(int event);
     void Handle1(int event);
@@ -81,6 +83,16 @@ public:
     engine::Task<> Await(int task, engine::Task<> awaited);
     engine::Task<> AwaitLoad(int task, engine::Loading<engine::TextAsset> loading);
     engine::Routine Follow(int routine, engine::Task<> awaited);
+    /// Waits for the end of the frame.
+    engine::Task<> SleepToEnd(int task);
+    engine::Routine Pause(int routine, engine::Wait wait);
+    /// Runs a routine that waits `seconds`, and goes on once it has.
+    engine::Routine Nest(int routine, float seconds);
+    engine::Routine Inner(int routine, float seconds);
+    /// Asks for its lifetime, if it has not yet, before a member task or a batch load does: one
+    /// made after the end has begun is cancelled already, which the engine's word on the
+    /// destruction must bear out.
+    void Observe();
     /// Starts a batch load whose deliveries call this component, as a component's code would.
     engine::Task<> LoadAll(int count);
     /// Its handler of system `system`'s arrivals.
@@ -114,6 +126,7 @@ private:
 
     Sequence* _sequence;
     engine::Ticket _lifetimeEnds;
+    bool _observed = false;
 };
 
 /// The trial's particle system, and its attractor: each tells the model of its switches, since
@@ -198,6 +211,7 @@ public:
                           copy.SetActive(false);
                           Made(copy);
                       })};
+        MarkEndOfFrame();
     }
 
     Outcome Run(const std::vector<Step>& steps) {
@@ -280,6 +294,15 @@ public:
         RunHooked(PadHooksOf(pad.index), When::OnTouch, Ref<SceneObject>(&pad.Owner()));
     }
 
+    /// The engine's word is taken for whether a destruction has begun; what the model holds is
+    /// what must follow.
+    static bool IsDying(const SceneObject& object) {
+        for (const SceneObject* each = &object; each; each = each->Parent()) {
+            if (each->IsBeingDestroyed()) return true;
+        }
+        return false;
+    }
+
 private:
     using Hooks = std::array<std::vector<Step>, HOOKS>;
     struct Played {
@@ -332,15 +355,6 @@ private:
         return false;
     }
 
-    /// The engine's word is taken for whether a destruction has begun; what the model holds is
-    /// what must follow.
-    static bool IsDying(const SceneObject& object) {
-        for (const SceneObject* each = &object; each; each = each->Parent()) {
-            if (each->IsBeingDestroyed()) return true;
-        }
-        return false;
-    }
-
     /// The object that a step names, or null if it is gone.
     SceneObject* ObjectAt(int index) {
         if (index == OWN && !_own.empty()) return _own.back().Get();
@@ -359,7 +373,25 @@ private:
         return _components[static_cast<std::size_t>(Wrap(index, _components.size()))].Get();
     }
 
+    /// Wakes first among each frame's end-of-frame waits, since it waits again as it wakes, before
+    /// any code that it wakes can begin another: it tells the model when they begin.
+    void MarkEndOfFrame() {
+        _endOfFrame = engine::Scheduler::Get().Add(engine::EndOfFrame(), [this] {
+            MarkEndOfFrame();
+            _model.EndOfFrame();
+        });
+    }
+
+    /// A component that asks for its lifetime late, and never did, is gone once its object's
+    /// destruction is over: its end came, though it had nothing to tell of it.
+    void Retired() {
+        for (std::size_t each = 0; each < _components.size(); ++each) {
+            if (_late[each] && !_components[each]) _model.LifetimeEnds(static_cast<int>(each));
+        }
+    }
+
     void Do(const Step& step) {
+        Retired();
         _model.Look(_depth == 0);
         ++_depth;
         Apply(step);
@@ -383,12 +415,7 @@ private:
             case Op::AddComponent:
                 if (SceneObject* object = Target(step.a)) {
                     Reached(step.op);
-                    const int index = static_cast<int>(_components.size());
-                    _components.emplace_back();  // The actor fills it in as it is made.
-                    _heard.push_back(0);
-                    _model.Added(index, IsDying(*object));
-                    object->Add<Actor>(*this, index);
-                    _model.AddReturned(index);
+                    AddActor(*object, step.b == 2);
                 }
                 break;
             case Op::Destroy:
@@ -488,10 +515,33 @@ private:
                     if (!actor->Owner().IsActiveInHierarchy()) break;  // It would not run.
                     if (IsStarting(task)) break;  // Its handle is not known yet.
                     Reached(step.op);
-                    const int routine = _routines++;
+                    const int routine = static_cast<int>(_routines.size());
                     _model.RoutineStarts(routine, actor->index, task);
-                    (void)actor->StartRoutine(
+                    _routines.emplace_back();  // Its code may start another at once.
+                    _routines[static_cast<std::size_t>(routine)] = actor->StartRoutine(
                         actor->Follow(routine, _tasks[static_cast<std::size_t>(task)]));
+                }
+                break;
+            case Op::WaitRoutine:
+                if (Actor* actor = ComponentAt(step.a)) {
+                    if (!actor->Owner().IsActiveInHierarchy()) break;  // It would not run.
+                    Reached(step.op);
+                    WaitRoutine(*actor, step);
+                }
+                break;
+            case Op::StopRoutine:
+                if (!_routines.empty()) {
+                    Reached(step.op);
+                    const int routine = Wrap(step.a, _routines.size());
+                    _model.StopsRoutine(routine);
+                    _routines[static_cast<std::size_t>(routine)].Stop();
+                }
+                break;
+            case Op::StopAllRoutines:
+                if (Actor* actor = ComponentAt(step.a)) {
+                    Reached(step.op);
+                    _model.StopsRoutinesOf(actor->index);
+                    actor->StopAllRoutines();
                 }
                 break;
             case Op::Complete:
@@ -577,6 +627,7 @@ private:
             case Op::LoadAll:
                 if (Actor* actor = ComponentAt(step.a)) {
                     Reached(step.op);
+                    actor->Observe();
                     _batches.push_back(actor->LoadAll(Wrap(step.b, ADDRESSES.size()) + 1));
                 }
                 break;
@@ -697,12 +748,14 @@ private:
         AddActor(object);
     }
 
-    void AddActor(SceneObject& object) {
+    /// One that asks for its lifetime only as it first needs it, if `late`.
+    void AddActor(SceneObject& object, bool late = false) {
         const int index = static_cast<int>(_components.size());
         _components.emplace_back();  // The actor fills it in as it is made.
         _heard.push_back(0);
-        _model.Added(index, IsDying(object));
-        object.Add<Actor>(*this, index);
+        _late.push_back(late);
+        _model.Added(index, IsDying(object), late);
+        object.Add<Actor>(*this, index, late);
         _model.AddReturned(index);
     }
 
@@ -902,6 +955,25 @@ private:
         }
     }
 
+    /// Starts a routine that waits as `Op::WaitRoutine` says. It runs up to its wait at once.
+    void WaitRoutine(Actor& actor, const Step& step) {
+        const int routine = static_cast<int>(_routines.size());
+        const int kind = Wrap(step.b, 4);
+        const int frames = Wrap(step.c, 4);
+        const float seconds = static_cast<float>(frames) * FRAME;
+        _model.RoutineWaits(routine, actor.index, kind, frames);
+        _routines.emplace_back();  // Listed before it starts, as a task is.
+        const auto start = [&]() {
+            switch (kind) {
+                case 0: return actor.Pause(routine, engine::Delay(seconds));
+                case 1: return actor.Pause(routine, engine::NextFrame());
+                case 2: return actor.Nest(routine, seconds);
+                default: return actor.Pause(routine, engine::EndOfFrame());
+            }
+        };
+        _routines[static_cast<std::size_t>(routine)] = actor.StartRoutine(start());
+    }
+
     void StartTween(SceneObject& object, const Step& step) {
         const int tween = static_cast<int>(_tweens.size());
         const float seconds = static_cast<float>(Wrap(step.c, 4)) * FRAME;
@@ -981,13 +1053,14 @@ private:
              !_loads[static_cast<std::size_t>(Wrap(step.c, _loads.size()))].IsValid())) {
             kind = 0;
         }
-        const int on = kind == 0 || kind == 5 || kind == 6 ? Wrap(step.c, 4)
-                       : kind == 1                         ? Wrap(step.c, SOURCES)
-                       : kind == 2 || kind == 7            ? Wrap(step.c, _tasks.size())
-                       : kind == 3                         ? Wrap(step.c, _tweens.size())
-                                                           : Wrap(step.c, _loads.size());
+        const int on = kind == 0 || kind == 5 || kind == 6 || kind == 8 ? Wrap(step.c, 4)
+                       : kind == 1                                      ? Wrap(step.c, SOURCES)
+                       : kind == 2 || kind == 7 ? Wrap(step.c, _tasks.size())
+                       : kind == 3              ? Wrap(step.c, _tweens.size())
+                                                : Wrap(step.c, _loads.size());
         const int other = kind == 7 ? Wrap(step.c + 1, _tasks.size()) : Wrap(step.d, TOKENS);
         _model.TaskStarts(task, kind == 6 ? -1 : actor.index, kind, on, other);
+        if (kind != 6) actor.Observe();
         ++_reach.kindsRan[static_cast<std::size_t>(kind)];
         // Listed before it starts, since it may end at once.
         _tasks.emplace_back(engine::CompletionSource<>().GetTask());
@@ -1006,6 +1079,7 @@ private:
                 case 6:
                     return Wander(this, task, seconds,
                                   _tokens.at(static_cast<std::size_t>(other)).Token());
+                case 8: return actor.SleepToEnd(task);
                 default:
                     return actor.Await(
                         task,
@@ -1030,6 +1104,7 @@ private:
     std::vector<Ref<SceneObject>> _objects;
     std::vector<Ref<Actor>> _components;
     std::vector<int> _heard;    ///< By component, as each one's `Actor::heard` must hold.
+    std::vector<bool> _late;    ///< By component: whether it asks for its lifetime late.
     std::vector<Hooks> _hooks;  ///< By component.
     std::array<std::unique_ptr<engine::Event<int>>, EVENTS> _events;
     /// After the events, so that either may end first; ended as the sequence ends.
@@ -1046,8 +1121,9 @@ private:
     /// The objects of the calls that are running steps, the innermost last.
     std::vector<Ref<SceneObject>> _own;
     Reach _reach;
-    int _routines = 0;
-    int _depth = 0;  ///< How many steps are running, one inside another.
+    std::vector<engine::RoutineHandle> _routines;
+    engine::Ticket _endOfFrame;  ///< Of `MarkEndOfFrame`.
+    int _depth = 0;              ///< How many steps are running, one inside another.
     std::vector<System> _systems;
     std::vector<Ref<engine::FeedbackPlayer>> _players;
     /// What each component took of each player's sound, by component and player.
@@ -1120,11 +1196,25 @@ engine::Task<> Wander(Sequence* sequence, int task, float seconds,
     sequence->Model().Continued();
 }
 
-Actor::Actor(Sequence& sequence, int ownIndex) : index(ownIndex), _sequence(&sequence) {
+Actor::Actor(Sequence& sequence, int ownIndex, bool late) : index(ownIndex), _sequence(&sequence) {
     // Known before its first call, which may come inside `SceneObject::Add`.
     _sequence->Made(*this);
-    // Before any task of its own waits, so that the model hears of the end first.
-    _lifetimeEnds = Lifetime().OnCancel([this] { _sequence->Model().LifetimeEnds(index); });
+    if (!late) Observe();
+}
+
+void Actor::Observe() {
+    if (std::exchange(_observed, true)) return;
+    const engine::CancellationToken lifetime = Lifetime();
+    if (!lifetime.IsCancelled()) {
+        // Before any task of its own waits, so that the model hears of the end first.
+        _lifetimeEnds = lifetime.OnCancel([this] { _sequence->Model().LifetimeEnds(index); });
+        return;
+    }
+    if (!Sequence::IsDying(Owner())) {
+        _sequence->Model().Fail(
+            fmt::format("C{} was given a lifetime that had ended, though it stands", index));
+    }
+    _sequence->Model().LifetimeEnds(index);
 }
 
 void Actor::Handle0(int event) {
@@ -1195,6 +1285,8 @@ void Actor::OnDisable() {
 }
 
 void Actor::OnDestroy() {
+    // Its lifetime ended just before: one that has not asked for it yet hears of it here.
+    if (!_observed) _sequence->Model().LifetimeEnds(index);
     _sequence->Model().Destroying(index);
     _sequence->Fire(*this, When::OnDestroy);
 }
@@ -1273,6 +1365,31 @@ engine::Routine Actor::Follow(int routine, engine::Task<> awaited) {
 
 void Actor::HeardArrival(int system) {
     _sequence->ArrivalHeard(*this, system);
+}
+
+engine::Task<> Actor::SleepToEnd(int task) {
+    try {
+        co_await engine::EndOfFrame();
+    } catch (const engine::Cancelled&) {
+        Went(fmt::format("T{} cancelled", task));
+        throw;
+    }
+    Went(fmt::format("T{} resumed", task));
+}
+
+engine::Routine Actor::Pause(int routine, engine::Wait wait) {
+    co_await wait;
+    Went(fmt::format("R{} waited", routine));
+}
+
+engine::Routine Actor::Nest(int routine, float seconds) {
+    co_await Inner(routine, seconds);
+    Went(fmt::format("R{} waited", routine));
+}
+
+engine::Routine Actor::Inner(int routine, float seconds) {
+    co_await engine::Delay(seconds);
+    Went(fmt::format("R{} inner waited", routine));
 }
 
 engine::Task<> Actor::LoadAll(int count) {

@@ -15,15 +15,15 @@ namespace support::lifetimes {
 namespace {
 
 constexpr std::array OP_NAMES{
-    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",    "SetActive",
-    "SetEnabled",   "SetParent",    "Listen",       "Remove",        "RemoveAll",
-    "Clear",        "Raise",        "RemakeEvent",  "StartTask",     "StartRoutine",
-    "Complete",     "CancelSource", "RunFrames",    "ResetStatics",  "Place",
-    "StartTween",   "GrowTween",    "KillTween",    "CompleteTween", "Load",
-    "ReleaseLoad",  "LoadAll",      "CancelToken",  "AddHandler",    "RecordListen",
-    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate",   "PlayParticles",
-    "EndParticles", "AddPlayer",    "PlayFeedback", "AddTarget",     "SwitchTarget",
-    "Touch"};
+    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",     "SetActive",
+    "SetEnabled",   "SetParent",    "Listen",       "Remove",         "RemoveAll",
+    "Clear",        "Raise",        "RemakeEvent",  "StartTask",      "StartRoutine",
+    "Complete",     "CancelSource", "RunFrames",    "ResetStatics",   "Place",
+    "StartTween",   "GrowTween",    "KillTween",    "CompleteTween",  "Load",
+    "ReleaseLoad",  "LoadAll",      "CancelToken",  "AddHandler",     "RecordListen",
+    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate",    "PlayParticles",
+    "EndParticles", "AddPlayer",    "PlayFeedback", "AddTarget",      "SwitchTarget",
+    "Touch",        "WaitRoutine",  "StopRoutine",  "StopAllRoutines"};
 static_assert(OP_NAMES.size() == OP_COUNT);
 constexpr std::array WHEN_NAMES{"Now",
                                 "OnEnable",
@@ -47,8 +47,8 @@ static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4, 2, 6, 1, 8, 9,
-                             2, 2, 2, 6, 2, 2, 3, 5,  5, 3, 2, 4,  3, 3,  3, 2, 3, 2, 2, 4};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4, 2, 6, 1, 8, 9, 2,
+                             2, 2, 6, 2, 2, 3, 5, 5,  3, 2, 4, 3,  3, 3,  2, 3, 2, 2, 4, 6, 2, 2};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -77,11 +77,12 @@ constexpr std::array IN_TWEEN{Op::DestroyNow, Op::DestroyNow, Op::Destroy,   Op:
                               Op::StartTween, Op::SetParent,  Op::SetActive, Op::Raise};
 
 /// What the code after a wait mostly does: destroy, cancel, release, start, listen, reset.
-constexpr std::array AFTER_WAIT{Op::DestroyNow,  Op::Destroy,      Op::KillTween,   Op::ReleaseLoad,
-                                Op::ReleaseLoad, Op::ReleaseLoad,  Op::ReleaseLoad, Op::StartTask,
-                                Op::StartTask,   Op::StartRoutine, Op::StartTween,  Op::Listen,
-                                Op::Raise,       Op::ResetStatics, Op::SetEnabled,  Op::Load,
-                                Op::Complete,    Op::CancelSource, Op::CancelToken};
+constexpr std::array AFTER_WAIT{
+    Op::DestroyNow,  Op::Destroy,        Op::KillTween,    Op::ReleaseLoad,  Op::ReleaseLoad,
+    Op::ReleaseLoad, Op::ReleaseLoad,    Op::StartTask,    Op::StartTask,    Op::StartRoutine,
+    Op::StartTween,  Op::Listen,         Op::Raise,        Op::ResetStatics, Op::SetEnabled,
+    Op::Load,        Op::Complete,       Op::CancelSource, Op::CancelToken,  Op::WaitRoutine,
+    Op::StopRoutine, Op::StopAllRoutines};
 
 /// What an arrival's handler mostly does: ends its system, its attractor or their objects.
 constexpr std::array ON_ARRIVAL{Op::EndParticles,  Op::EndParticles, Op::EndParticles,
@@ -131,7 +132,10 @@ const char* ModuleOf(Op op) {
         case Op::Complete:
         case Op::CancelSource:
         case Op::RunFrames: return "tasks";
-        case Op::StartRoutine: return "routines";
+        case Op::StartRoutine:
+        case Op::WaitRoutine:
+        case Op::StopRoutine:
+        case Op::StopAllRoutines: return "routines";
         case Op::ResetStatics: return "statics";
         case Op::StartTween:
         case Op::GrowTween:
@@ -369,6 +373,9 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
                 step.b = below(5) - 1;
                 break;
             case Op::AddComponent:
+                step.a = below(6);
+                step.b = below(3) == 0 ? 2 : 0;  // A third of them make their lifetime late.
+                break;
             case Op::Destroy:
             case Op::DestroyNow: step.a = below(6); break;
             case Op::SetActive:
@@ -385,7 +392,7 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::Load: step.a = below(4); break;
             case Op::StartTask: {
                 // Often a tween's end or a load, which several may await.
-                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4, 1, 5, 5, 6, 6, 7, 7};
+                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4, 1, 5, 5, 6, 6, 7, 7, 8, 8};
                 step.b = KINDS.at(static_cast<std::size_t>(below(static_cast<int>(KINDS.size()))));
                 step.c = below(4);
                 break;
@@ -403,6 +410,10 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::Instantiate:
                 step.a = below(7) - 1;
                 step.b = below(3);
+                step.c = below(4);
+                break;
+            case Op::WaitRoutine:
+                step.b = below(4);
                 step.c = below(4);
                 break;
             case Op::Place:
@@ -429,7 +440,8 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
                                  step.op == Op::Remove || step.op == Op::RemoveAll ||
                                  step.op == Op::StartTask || step.op == Op::StartRoutine ||
                                  step.op == Op::LoadAll || step.op == Op::AddHandler ||
-                                 step.op == Op::RecordListen || step.op == Op::PlayFeedback;
+                                 step.op == Op::RecordListen || step.op == Op::PlayFeedback ||
+                                 step.op == Op::WaitRoutine || step.op == Op::StopAllRoutines;
         const bool onTween =
             step.op == Op::GrowTween || step.op == Op::KillTween || step.op == Op::CompleteTween;
         if (step.when == When::InTween) {

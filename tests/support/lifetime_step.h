@@ -16,7 +16,9 @@ namespace support::lifetimes {
 
 enum class Op : std::uint8_t {
     AddObject,      ///< Below object `a` (the scene if negative), inactive if `b`.
-    AddComponent,   ///< To object `a`.
+    AddComponent,   ///< To object `a`; if `b` is 2, one that asks for its lifetime only as it first
+                    ///< needs it, a member task's or a batch load's, which may come after its end
+                    ///< has begun.
     Destroy,        ///< Object `a`, at the end of the frame.
     DestroyNow,     ///< Object `a`.
     SetActive,      ///< Object `a`, to `b`.
@@ -31,7 +33,8 @@ enum class Op : std::uint8_t {
     StartTask,      ///< A member task of component `a` that waits: `b` 0 for `c` frames, 1 for
                     ///< source `c`, 2 for task `c`, 3 for tween `c` to finish, 4 for load `c`,
                     ///< 5 for `c` frames or token `d`, 7 for tasks `c` and `c` + 1 (`WhenAll`);
-                    ///< `b` 6, a task of no component that waits `c` frames or token `d`.
+                    ///< `b` 6, a task of no component that waits `c` frames or token `d`;
+                    ///< 8 for the end of the frame.
     StartRoutine,   ///< A routine of component `a` that awaits task `b`.
     Complete,       ///< Source `a`, with a failure if `b` is odd; a new one replaces it.
     CancelSource,   ///< Source `a`, which a new one replaces.
@@ -75,8 +78,13 @@ enum class Op : std::uint8_t {
                     ///< `b`.
     SwitchTarget,   ///< Pointer target `a`, to `b`.
     Touch,          ///< The finger is `b` 0 pressed in the middle, 1 lifted, 2 cancelled.
+    WaitRoutine,    ///< A routine of component `a` that waits: `b` 0 for `c` frames, 1 for the next
+                    ///< frame, 2 for a routine that it runs and that waits for `c` frames, 3 for
+                    ///< the end of the frame.
+    StopRoutine,    ///< Routine `a`, by its handle.
+    StopAllRoutines,  ///< Component `a`'s.
 };
-constexpr int OP_COUNT = static_cast<int>(Op::Touch) + 1;
+constexpr int OP_COUNT = static_cast<int>(Op::StopAllRoutines) + 1;
 
 /// For an operation that names an object (`a`, or `b` of `SetParent`): the object of the
 /// component, or the target of the tween, whose call runs the step; object 0 at once.
@@ -111,9 +119,10 @@ enum class When : std::uint8_t {
 constexpr int WHEN_COUNT = static_cast<int>(When::OnTouch) + 1;
 
 /// The kinds of `Op::StartTask`, and their names for the counts.
-constexpr int TASK_KINDS = 8;
-constexpr const char* KIND_NAMES[TASK_KINDS] = {
-    "Delay", "source", "task", "tween", "load", "Delay with token", "no component's", "WhenAll"};
+constexpr int TASK_KINDS = 9;
+constexpr const char* KIND_NAMES[TASK_KINDS] = {"Delay",          "source",  "task",
+                                                "tween",          "load",    "Delay with token",
+                                                "no component's", "WhenAll", "EndOfFrame"};
 
 /// The part of the engine that an operation calls, for the counts.
 const char* ModuleOf(Op op);
