@@ -126,6 +126,7 @@ private:
 
     Sequence* _sequence;
     engine::Ticket _lifetimeEnds;
+    bool _late;
     bool _observed = false;
 };
 
@@ -272,6 +273,10 @@ public:
         _model.TweenNoted(tween, what, static_cast<bool>(played.target));
         RunHooked(TweenHooksOf(tween), When::InTween, played.target);
     }
+
+    /// A component that asks for its lifetime late asked for it, at the time `LATE_TIME_NAMES`
+    /// names.
+    void AskedLate(int time) { ++_reach.lateLifetimes[static_cast<std::size_t>(time)]; }
 
     /// A call of component `index` came: a routine may have stopped.
     void Observed() { _model.Look(false); }
@@ -962,6 +967,7 @@ private:
         const int frames = Wrap(step.c, 4);
         const float seconds = static_cast<float>(frames) * FRAME;
         _model.RoutineWaits(routine, actor.index, kind, frames);
+        ++_reach.routineKindsRan[static_cast<std::size_t>(kind)];
         _routines.emplace_back();  // Listed before it starts, as a task is.
         const auto start = [&]() {
             switch (kind) {
@@ -1196,7 +1202,8 @@ engine::Task<> Wander(Sequence* sequence, int task, float seconds,
     sequence->Model().Continued();
 }
 
-Actor::Actor(Sequence& sequence, int ownIndex, bool late) : index(ownIndex), _sequence(&sequence) {
+Actor::Actor(Sequence& sequence, int ownIndex, bool late)
+    : index(ownIndex), _sequence(&sequence), _late(late) {
     // Known before its first call, which may come inside `SceneObject::Add`.
     _sequence->Made(*this);
     if (!late) Observe();
@@ -1204,13 +1211,15 @@ Actor::Actor(Sequence& sequence, int ownIndex, bool late) : index(ownIndex), _se
 
 void Actor::Observe() {
     if (std::exchange(_observed, true)) return;
+    const bool dying = Sequence::IsDying(Owner());
     const engine::CancellationToken lifetime = Lifetime();
+    if (_late) _sequence->AskedLate(lifetime.IsCancelled() ? 2 : dying ? 1 : 0);
     if (!lifetime.IsCancelled()) {
         // Before any task of its own waits, so that the model hears of the end first.
         _lifetimeEnds = lifetime.OnCancel([this] { _sequence->Model().LifetimeEnds(index); });
         return;
     }
-    if (!Sequence::IsDying(Owner())) {
+    if (!dying) {
         _sequence->Model().Fail(
             fmt::format("C{} was given a lifetime that had ended, though it stands", index));
     }

@@ -165,11 +165,14 @@ void Reach::Add(const Reach& other) {
     add(hooksDrawn, other.hooksDrawn);
     add(hooksRan, other.hooksRan);
     add(kindsRan, other.kindsRan);
+    add(routineKindsRan, other.routineKindsRan);
+    add(lateLifetimes, other.lateLifetimes);
 }
 
 std::string Reach::Encode() const {
     std::string text;
-    for (const std::vector<int>* counts : {&opsDrawn, &opsRan, &hooksDrawn, &hooksRan, &kindsRan}) {
+    for (const std::vector<int>* counts : {&opsDrawn, &opsRan, &hooksDrawn, &hooksRan, &kindsRan,
+                                           &routineKindsRan, &lateLifetimes}) {
         for (const int count : *counts)
             text += fmt::format("{} ", count);
     }
@@ -180,7 +183,8 @@ Reach Reach::Decode(const std::string& text) {
     std::istringstream in(text);
     Reach reach;
     for (std::vector<int>* counts :
-         {&reach.opsDrawn, &reach.opsRan, &reach.hooksDrawn, &reach.hooksRan, &reach.kindsRan}) {
+         {&reach.opsDrawn, &reach.opsRan, &reach.hooksDrawn, &reach.hooksRan, &reach.kindsRan,
+          &reach.routineKindsRan, &reach.lateLifetimes}) {
         for (int& count : *counts) {
             if (!(in >> count)) throw std::invalid_argument("the counts are cut short: " + text);
         }

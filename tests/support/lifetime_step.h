@@ -124,6 +124,15 @@ constexpr const char* KIND_NAMES[TASK_KINDS] = {"Delay",          "source",  "ta
                                                 "tween",          "load",    "Delay with token",
                                                 "no component's", "WhenAll", "EndOfFrame"};
 
+/// The kinds of `Op::WaitRoutine`, and their names for the counts.
+constexpr int ROUTINE_KINDS = 4;
+constexpr const char* ROUTINE_KIND_NAMES[ROUTINE_KINDS] = {"Delay", "NextFrame", "nested",
+                                                           "EndOfFrame"};
+/// When a component that asks for its lifetime late first asked for it, for the counts.
+constexpr int LATE_TIMES = 3;
+constexpr const char* LATE_TIME_NAMES[LATE_TIMES] = {"while it stood", "as its destruction began",
+                                                     "after its end"};
+
 /// The part of the engine that an operation calls, for the counts.
 const char* ModuleOf(Op op);
 const char* NameOf(Op op);
@@ -138,6 +147,10 @@ struct Reach {
     std::vector<int> hooksRan = std::vector<int>(WHEN_COUNT);
     /// The tasks that `Op::StartTask` started, by what they wait for, as `KIND_NAMES` names it.
     std::vector<int> kindsRan = std::vector<int>(TASK_KINDS);
+    /// The routines that `Op::WaitRoutine` started, as `ROUTINE_KIND_NAMES` names them.
+    std::vector<int> routineKindsRan = std::vector<int>(ROUTINE_KINDS);
+    /// The lifetimes asked for late, by when, as `LATE_TIME_NAMES` names it.
+    std::vector<int> lateLifetimes = std::vector<int>(LATE_TIMES);
 
     void Add(const Reach& other);
     /// As one line of numbers, and back.

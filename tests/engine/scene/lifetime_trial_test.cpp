@@ -142,6 +142,18 @@ void PrintReach(const Reach& reach) {
                             reach.kindsRan[static_cast<std::size_t>(kind)]);
     }
     fmt::print("[ MEASURED ] tasks started, by what they wait for{}\n", line);
+    line.clear();
+    for (int kind = 0; kind < support::lifetimes::ROUTINE_KINDS; ++kind) {
+        line += fmt::format(", {} {}", support::lifetimes::ROUTINE_KIND_NAMES[kind],
+                            reach.routineKindsRan[static_cast<std::size_t>(kind)]);
+    }
+    fmt::print("[ MEASURED ] routines started, by what they wait for{}\n", line);
+    line.clear();
+    for (int time = 0; time < support::lifetimes::LATE_TIMES; ++time) {
+        line += fmt::format(", {} {}", support::lifetimes::LATE_TIME_NAMES[time],
+                            reach.lateLifetimes[static_cast<std::size_t>(time)]);
+    }
+    fmt::print("[ MEASURED ] lifetimes asked for late, by when{}\n", line);
 }
 
 TEST(LifetimeTrial, SequencesOfCallsKeepTheRulesOfLifetimes) {
