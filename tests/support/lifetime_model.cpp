@@ -290,7 +290,13 @@ void LifetimeModel::Noted(const std::string& note) {
     }
     TakeTurns();
     while (!_due.empty() && (_expected.empty() || _expected.front().note != note)) {
-        if (ResumeDue(true)) break;
+        if (!ResumeDue(true)) continue;
+        // A routine whose object was switched off may have stopped: the next that is due may be
+        // what came.
+        if (_expected.empty() || !_expected.front().optional || _expected.front().note == note) {
+            break;
+        }
+        _expected.pop_front();
         TakeTurns();
     }
     while (!_expected.empty() && _expected.front().optional && _expected.front().note != note) {

@@ -317,6 +317,19 @@ const LifetimeCase CASES[] = {
          {.when = When::OnDestroy, .op = Op::PlayFeedback},
          {.op = Op::AddPlayer},
      }},
+    // C0's `OnUpdate` switches O0 off, which stops R0 of C2, disabled before, and so never told:
+    // R0 may or may not come, and T0, due after it at the frame's end, comes all the same.
+    {"AWaitIsDueAfterARoutineThatASwitchNobodyHeardOfMayHaveStopped",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.when = When::OnUpdate, .op = Op::SetActive},
+         {.op = Op::SetEnabled, .a = 2},
+         {.op = Op::StartTask, .b = 8},
+         {.op = Op::WaitRoutine, .a = 2},
+         {.op = Op::RunFrames},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
