@@ -326,15 +326,16 @@ void LifetimeModel::Judge(int task, const std::string& note) {
                              completed ? "completed" : "did not complete"));
         }
     } else {
-        // It goes on with the asset; a release cancels it at once, and `Releases` expects that.
-        const bool released = _released.at(static_cast<std::size_t>(judged.load));
-        if (!resumed && !cancelled) {
+        // It goes on with the asset. A release before the asset came cancels it at once, and
+        // `Releases` expects that; one after cancels it at its turn in the wake.
+        const auto load = static_cast<std::size_t>(judged.load);
+        const bool released = _released.at(load);
+        if (resumed == released || (!resumed && !cancelled)) {
             Fail(fmt::format(
                 "'{}' came, where L{} {}", note, judged.load,
                 released ? "was released, which cancels those who wait" : "stands, and delivers"));
-        } else if (cancelled) {
-            Fail(fmt::format("'{}' came, though L{} stands", note, judged.load));
         }
+        if (resumed) _arrived.at(load) = true;
     }
     Resume(task, resumed, true);
 }
@@ -545,6 +546,7 @@ void LifetimeModel::TweenNoted(int tween, const std::string& what, bool targetLi
 void LifetimeModel::LoadStarts(int load) {
     if (static_cast<std::size_t>(load) >= _released.size()) {
         _released.resize(static_cast<std::size_t>(load) + 1);
+        _arrived.resize(static_cast<std::size_t>(load) + 1);
     }
 }
 
@@ -554,8 +556,10 @@ void LifetimeModel::Releases(int load) {
     if (_released.at(static_cast<std::size_t>(load))) return;
     _released.at(static_cast<std::size_t>(load)) = true;
     // Those who still wait for it are cancelled, in the order in which they began to wait: at
-    // once if it has not arrived, or, if it has and the one that released it is a waiter that it
-    // resumed, each at its turn to resume, after that one and all that its end resumes.
+    // once if it has not arrived. If it has, the wake of its waiters goes on, and each is
+    // cancelled at its turn in it, after all that the calls inside the wake resume: `Judge` holds
+    // each to that as it comes.
+    if (_arrived.at(static_cast<std::size_t>(load))) return;
     std::vector<Due> ending;
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
         if (_tasks[task].load == load && _tasks[task].waiting) {

@@ -293,6 +293,7 @@ private:
     std::vector<Due> _due;
     std::vector<Tween> _tweens;
     std::vector<bool> _released;  ///< By load.
+    std::vector<bool> _arrived;   ///< By load: a waiter of it has resumed with the asset.
     struct Expected {
         std::string note;
         bool optional;

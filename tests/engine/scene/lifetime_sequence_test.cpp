@@ -330,6 +330,24 @@ const LifetimeCase CASES[] = {
          {.op = Op::WaitRoutine, .a = 2},
          {.op = Op::RunFrames},
      }},
+    // T0 resumes with L0 and releases L1, still to come, which cancels T2 and T3 inside the
+    // call. T2's code after its wait releases L0, whose wake is still on its way to T1: T1 is
+    // cancelled at its turn in that wake, after T3.
+    {"AWaiterOfALoadThatIsReleasedInsideAnotherReleaseIsCancelledAtItsTurn",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .a = 2, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = 1},
+         {.op = Op::RunFrames},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
