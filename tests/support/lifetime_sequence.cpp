@@ -85,9 +85,11 @@ public:
     engine::Routine Follow(int routine, engine::Task<> awaited);
     /// Waits for the end of the frame.
     engine::Task<> SleepToEnd(int task);
+    /// Waits as `wait` says.
     engine::Routine Pause(int routine, engine::Wait wait);
     /// Runs a routine that waits `seconds`, and goes on once it has.
     engine::Routine Nest(int routine, float seconds);
+    /// What `Nest` runs.
     engine::Routine Inner(int routine, float seconds);
     /// Asks for its lifetime, if it has not yet, before a member task or a batch load does: one
     /// made after the end has begun is cancelled already, which the engine's word on the
@@ -1059,14 +1061,17 @@ private:
              !_loads[static_cast<std::size_t>(Wrap(step.c, _loads.size()))].IsValid())) {
             kind = 0;
         }
-        const int on = kind == 0 || kind == 5 || kind == 6 || kind == 8 ? Wrap(step.c, 4)
+        const int on = kind == 0 || kind == 5 || kind == 6 || kind >= 8 ? Wrap(step.c, 4)
                        : kind == 1                                      ? Wrap(step.c, SOURCES)
                        : kind == 2 || kind == 7 ? Wrap(step.c, _tasks.size())
                        : kind == 3              ? Wrap(step.c, _tweens.size())
                                                 : Wrap(step.c, _loads.size());
         const int other = kind == 7 ? Wrap(step.c + 1, _tasks.size()) : Wrap(step.d, TOKENS);
-        _model.TaskStarts(task, kind == 6 ? -1 : actor.index, kind, on, other);
+        // A member task asks for the lifetime of its component: the model hears first whether
+        // that has ended.
         if (kind != 6) actor.Observe();
+        // One that waits with a component's lifetime as its token ends as a member task does.
+        _model.TaskStarts(task, kind == 6 ? -1 : actor.index, kind == 9 ? 0 : kind, on, other);
         ++_reach.kindsRan[static_cast<std::size_t>(kind)];
         // Listed before it starts, since it may end at once.
         _tasks.emplace_back(engine::CompletionSource<>().GetTask());
@@ -1086,6 +1091,7 @@ private:
                     return Wander(this, task, seconds,
                                   _tokens.at(static_cast<std::size_t>(other)).Token());
                 case 8: return actor.SleepToEnd(task);
+                case 9: return Wander(this, task, seconds, actor.Lifetime());
                 default:
                     return actor.Await(
                         task,

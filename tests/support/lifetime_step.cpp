@@ -396,7 +396,8 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::Load: step.a = below(4); break;
             case Op::StartTask: {
                 // Often a tween's end or a load, which several may await.
-                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4, 1, 5, 5, 6, 6, 7, 7, 8, 8};
+                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4,
+                                           1, 5, 5, 6, 6, 7, 7, 8, 8, 9};
                 step.b = KINDS.at(static_cast<std::size_t>(below(static_cast<int>(KINDS.size()))));
                 step.c = below(4);
                 break;

@@ -34,7 +34,8 @@ enum class Op : std::uint8_t {
                     ///< source `c`, 2 for task `c`, 3 for tween `c` to finish, 4 for load `c`,
                     ///< 5 for `c` frames or token `d`, 7 for tasks `c` and `c` + 1 (`WhenAll`);
                     ///< `b` 6, a task of no component that waits `c` frames or token `d`;
-                    ///< 8 for the end of the frame.
+                    ///< 8 for the end of the frame; 9, a task of no component that waits `c`
+                    ///< frames with component `a`'s lifetime as its token.
     StartRoutine,   ///< A routine of component `a` that awaits task `b`.
     Complete,       ///< Source `a`, with a failure if `b` is odd; a new one replaces it.
     CancelSource,   ///< Source `a`, which a new one replaces.
@@ -119,10 +120,11 @@ enum class When : std::uint8_t {
 constexpr int WHEN_COUNT = static_cast<int>(When::OnTouch) + 1;
 
 /// The kinds of `Op::StartTask`, and their names for the counts.
-constexpr int TASK_KINDS = 9;
-constexpr const char* KIND_NAMES[TASK_KINDS] = {"Delay",          "source",  "task",
-                                                "tween",          "load",    "Delay with token",
-                                                "no component's", "WhenAll", "EndOfFrame"};
+constexpr int TASK_KINDS = 10;
+constexpr const char* KIND_NAMES[TASK_KINDS] = {
+    "Delay",      "source",           "task",           "tween",
+    "load",       "Delay with token", "no component's", "WhenAll",
+    "EndOfFrame", "lifetime as token"};
 
 /// The kinds of `Op::WaitRoutine`, and their names for the counts.
 constexpr int ROUTINE_KINDS = 4;
