@@ -243,7 +243,6 @@ void LifetimeModel::TakeTurns() {
 
 void LifetimeModel::Continues() {
     _older.push_back(_expected.size());
-    _dueOlder.push_back(_due.size());
     _continuing.push_back(std::exchange(_noting, -1));
 }
 
@@ -264,7 +263,6 @@ void LifetimeModel::Continued() {
         Ends(ended);
     }
     _older.pop_back();
-    _dueOlder.pop_back();
     TakeTurns();
 }
 
@@ -356,35 +354,57 @@ void LifetimeModel::Resume(int task, bool succeeded, bool noted, bool failed) {
 void LifetimeModel::Ends(int task) {
     Task& resumed = _tasks[static_cast<std::size_t>(task)];
     if (std::exchange(resumed.done, true)) return;
-    const bool succeeded = resumed.succeeded;
-    const bool hasFailed = resumed.failed;
-    // Whether a waiter before this one has code to run as it resumes: a join after it goes on
-    // only at its own turn, after that code, which may end the join's next task first.
-    bool codeFirst = false;
-    for (const Waiter& waiter : std::vector<Waiter>(resumed.waiters)) {
-        if (waiter.kind == Waiter::Routine) {
-            Routine& routine = _routines[static_cast<std::size_t>(waiter.index)];
-            if (!routine.waiting) continue;
-            routine.waiting = false;
-            // A routine ends quietly when what it awaits is cancelled, and with a logged failure
-            // when it fails.
-            if (succeeded) Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
-            codeFirst = codeFirst || succeeded;
-        } else if (waiter.kind == Waiter::Join && codeFirst) {
-            Expect("", false, waiter.index);
-        } else if (waiter.kind == Waiter::Join) {
-            Advance(waiter.index);
-        } else {
-            const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
-            if (!next.waiting) continue;
-            const bool ended = next.component >= 0 && At(next.component).ended;
-            Resume(waiter.index, succeeded && !ended, false, hasFailed && !ended);
-            codeFirst = true;
+    // Its own waiters first, then those of the wakes that waited for its end.
+    std::vector<Wake> wakes = std::exchange(_wakesAfter[task], {});
+    wakes.insert(wakes.begin(), {resumed.waiters, resumed.succeeded, resumed.failed});
+    GoOn(std::move(wakes));
+}
+
+void LifetimeModel::GoOn(std::vector<Wake> wakes) {
+    for (std::size_t at = 0; at < wakes.size(); ++at) {
+        Wake& wake = wakes[at];
+        // Whether a routine before this waiter has code to run as it resumes: a join after it
+        // goes on only at its own turn, after that code, which may end the join's next task.
+        bool routineFirst = false;
+        while (wake.next < wake.waiters.size()) {
+            const Waiter waiter = wake.waiters[wake.next++];
+            int running = -1;  // A task whose code after its wait runs now.
+            if (waiter.kind == Waiter::Routine) {
+                Routine& routine = _routines[static_cast<std::size_t>(waiter.index)];
+                if (!routine.waiting) continue;
+                routine.waiting = false;
+                // A routine ends quietly when what it awaits is cancelled, and with a logged
+                // failure when it fails.
+                if (wake.succeeded) {
+                    Expect(fmt::format("R{} got", waiter.index), routine.mayHaveStopped);
+                    routineFirst = true;
+                }
+            } else if (waiter.kind == Waiter::Join && routineFirst) {
+                Expect("", false, waiter.index);
+            } else if (waiter.kind == Waiter::Join) {
+                if (Advance(waiter.index)) {
+                    running = _joins[static_cast<std::size_t>(waiter.index)].task;
+                }
+            } else {
+                const Task& next = _tasks[static_cast<std::size_t>(waiter.index)];
+                if (!next.waiting) continue;
+                const bool ended = next.component >= 0 && At(next.component).ended;
+                Resume(waiter.index, wake.succeeded && !ended, false, wake.failed && !ended);
+                running = waiter.index;
+            }
+            if (running >= 0) {
+                // The next waiter's turn comes only once that code, and all that its end wakes,
+                // is over: the wake goes on from there.
+                std::vector<Wake>& after = _wakesAfter[running];
+                after.insert(after.end(), wakes.begin() + static_cast<std::ptrdiff_t>(at),
+                             wakes.end());
+                return;
+            }
         }
     }
 }
 
-void LifetimeModel::Advance(int index) {
+bool LifetimeModel::Advance(int index) {
     Join& join = _joins[static_cast<std::size_t>(index)];
     while (join.next < join.parts.size() &&
            _tasks[static_cast<std::size_t>(join.parts[join.next])].done) {
@@ -393,7 +413,7 @@ void LifetimeModel::Advance(int index) {
     if (join.next < join.parts.size()) {
         _tasks[static_cast<std::size_t>(join.parts[join.next])].waiters.push_back(
             {Waiter::Join, index});
-        return;
+        return false;
     }
     bool failed = false;
     bool cancelled = false;
@@ -403,9 +423,10 @@ void LifetimeModel::Advance(int index) {
         cancelled = cancelled || (!each.succeeded && !each.failed);
     }
     const Task& waiting = _tasks[static_cast<std::size_t>(join.task)];
-    if (!waiting.waiting) return;
+    if (!waiting.waiting) return false;
     const bool ended = waiting.component >= 0 && At(waiting.component).ended;
     Resume(join.task, !failed && !cancelled && !ended, false, failed && !ended);
+    return true;
 }
 
 void LifetimeModel::TaskStarts(int task, int component, int kind, int on, int other) {
@@ -566,18 +587,7 @@ void LifetimeModel::Releases(int load) {
             ending.push_back({static_cast<int>(task), false});
         }
     }
-    // Released inside the code of a waiter that it resumed, however deep: their turns come after
-    // that waiter's code, and all that it made due, ends.
-    std::size_t at = 0;
-    for (std::size_t level = _continuing.size(); level-- > 0;) {
-        const int waiter = _continuing[level];
-        if (waiter >= 0 && _tasks[static_cast<std::size_t>(waiter)].load == load &&
-            _tasks[static_cast<std::size_t>(waiter)].succeeded) {
-            at = _due.size() - std::min(_dueOlder[level], _due.size());
-            break;
-        }
-    }
-    _due.insert(_due.begin() + static_cast<std::ptrdiff_t>(at), ending.begin(), ending.end());
+    _due.insert(_due.begin(), ending.begin(), ending.end());
 }
 
 void LifetimeModel::FrameBegins() {
@@ -629,9 +639,6 @@ bool LifetimeModel::ResumeDue(bool one) {
     while (!_due.empty()) {
         const Due due = _due.front();
         _due.erase(_due.begin());
-        for (std::size_t& older : _dueOlder) {
-            older = std::min(older, _due.size());
-        }
         if (due.task < 0) {
             if (!RoutineDue(-1 - due.task)) continue;
             resumed = true;

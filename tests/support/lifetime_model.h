@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -251,8 +252,19 @@ private:
     /// The task's code after its wait is over: it is done, and its waiters resume, in the order
     /// in which they began to wait, those that began in that code included.
     void Ends(int task);
+    /// Those who wait for one task, resumed in turn from `next` on, as its end wakes them.
+    struct Wake {
+        std::vector<Waiter> waiters;
+        bool succeeded;
+        bool failed;
+        std::size_t next = 0;
+    };
+    /// Goes on with `wakes`, the innermost first, until a task's code after its wait is to run:
+    /// the rest waits for that task's end.
+    void GoOn(std::vector<Wake> wakes);
     /// The join's next part has ended, or it has just begun: it awaits the next that has not.
-    void Advance(int join);
+    /// Gives whether it resumed the task that awaits it.
+    bool Advance(int join);
     /// A task that waits for a tween or a load wrote `note`: holds it to what those came to.
     void Judge(int task, const std::string& note);
     void CheckNotNewcomer(int component, const char* call);
@@ -277,6 +289,8 @@ private:
     std::vector<Task> _tasks;
     std::vector<Routine> _routines;
     std::vector<Join> _joins;
+    /// By task: the wakes that go on once it ends, as `GoOn` left them.
+    std::map<int, std::vector<Wake>> _wakesAfter;
     int _noting = -1;              ///< The task whose note came last.
     std::vector<int> _continuing;  ///< The tasks whose code after a wait runs, innermost last.
     std::vector<std::vector<Waiter>> _sourceWaiters{2};
@@ -303,8 +317,6 @@ private:
     /// For each continuation that runs, innermost last: how many of the expected were due before
     /// it began, and so come after what it makes due.
     std::vector<std::size_t> _older;
-    /// The same for `_due`, counted from its end.
-    std::vector<std::size_t> _dueOlder;
     Tally _tally;
 
     /// A particle system and its attractor, each running or not as their own calls say.

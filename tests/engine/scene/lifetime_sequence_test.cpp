@@ -348,6 +348,33 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 4, .c = 1},
          {.op = Op::RunFrames},
      }},
+    // T1, R0 and T2's `WhenAll` await T0, in that order. T1's turn is over only as its code
+    // ends; then R0 gets T0, and then the join finds T1 over, and T2 resumes last.
+    {"EachWaiterOfATaskResumesAfterAllThatTheOneBeforeItWoke",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask},
+         {.op = Op::StartTask, .b = 2},
+         {.op = Op::StartRoutine},
+         {.op = Op::StartTask, .b = 7},
+         {.op = Op::RunFrames},
+     }},
+    // The release of L0 cancels T0 and T1 at once. T0's code releases L1, which cancels T2 and T3
+    // inside it, and T2's releases L0 again, which cancels nobody more: T1 comes after T3.
+    {"ASecondReleaseOfALoadCancelsNobodyAgain",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .a = 1, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.when = When::AfterWait, .by = 1, .op = Op::ReleaseLoad},
+         {.op = Op::ReleaseLoad},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
