@@ -1217,8 +1217,9 @@ Actor::Actor(Sequence& sequence, int ownIndex, bool late)
 
 void Actor::Observe() {
     if (std::exchange(_observed, true)) return;
-    const bool dying = Sequence::IsDying(Owner());
     const engine::CancellationToken lifetime = Lifetime();
+    // Its object is not known yet to one that asks as it is made, in its constructor.
+    const bool dying = _late && Sequence::IsDying(Owner());
     if (_late) _sequence->AskedLate(lifetime.IsCancelled() ? 2 : dying ? 1 : 0);
     if (!lifetime.IsCancelled()) {
         // Before any task of its own waits, so that the model hears of the end first.
