@@ -299,11 +299,12 @@ private:
     /// Tasks and routines, written as `_timers` has them, that wait for the end of the frame.
     std::vector<int> _endOfFrame;
     struct Due {
-        int task;
+        int task;  ///< Or a routine, written as `_timers` has it.
         bool succeeded;
     };
     /// Waits that end now, in order, not yet resumed: those of `_timers` whose frames are over,
-    /// and, before them, those of a component whose lifetime ended.
+    /// then those of `_endOfFrame` as the frame's end comes, and, before them, those of a
+    /// component whose lifetime ended.
     std::vector<Due> _due;
     std::vector<Tween> _tweens;
     std::vector<bool> _released;  ///< By load.
