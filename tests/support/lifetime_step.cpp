@@ -330,20 +330,28 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             i += static_cast<int>(steps.size() - before) - 1;
             continue;
         }
+        // Now and then, a step carried by the `OnParentChanged` of one of components 0 to 2, and
+        // then a move of its object below another. That call goes to the moved object's own
+        // components alone, not to those below it, and a move drawn step by step seldom changes
+        // the parent of the one object whose component carries steps: it comes too rarely.
+        const int moving = i >= 3 && i + 2 <= length && below(100) < 1 ? below(3) : -1;
         Step step;
         // Components first, so that most steps have someone to act on.
         step.op = i < 3 ? Op::AddComponent : static_cast<Op>(drawOp(random));
         // Often a hook's steps come in runs, as a component's code makes several calls in one
         // `OnEnable`: what the first changes, the next must heed.
         const bool goesOn = !steps.empty() && steps.back().when != When::Now && below(100) < 50;
-        if (i >= 3 && !IsTopLevelOnly(step.op) && (goesOn || below(100) < 40)) {
+        if (moving >= 0 || (i >= 3 && !IsTopLevelOnly(step.op) && (goesOn || below(100) < 40))) {
             // Half of them in the calls where most of the rules of subscriptions meet.
             const When drawn =
                 static_cast<When>(below(2) == 0 ? 1 + below(4) : 5 + below(WHEN_COUNT - 5));
-            step.when = goesOn ? steps.back().when : drawn;
-            step.by = goesOn ? steps.back().by : below(step.when == When::InTween ? 3 : 7);
-            if (below(100) <
-                (step.when == When::InTween || step.when == When::AfterWait ? 80 : 60)) {
+            step.when = moving >= 0 ? When::OnParentChanged : goesOn ? steps.back().when : drawn;
+            step.by = moving >= 0 ? moving
+                      : goesOn    ? steps.back().by
+                                  : below(step.when == When::InTween ? 3 : 7);
+            if (IsTopLevelOnly(step.op) ||
+                below(100) <
+                    (step.when == When::InTween || step.when == When::AfterWait ? 80 : 60)) {
                 const auto pick = [&below](const auto& ops) {
                     return ops.at(static_cast<std::size_t>(below(static_cast<int>(ops.size()))));
                 };
@@ -471,6 +479,17 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             }
         }
         steps.push_back(step);
+        if (moving >= 0) {
+            // The component's object, as its step 0 to 2 put it, moves by a change that the first
+            // layout allows: O0 below O1, O1 below O0 or O2, O2 below O1 or back to the scene.
+            const int object = steps.at(static_cast<std::size_t>(moving)).a % 3;
+            constexpr std::array<std::array<int, 2>, 3> PARENTS{{{1, 1}, {0, 2}, {1, -1}}};
+            steps.push_back({.op = Op::SetParent,
+                             .a = object,
+                             .b = PARENTS.at(static_cast<std::size_t>(object))
+                                      .at(static_cast<std::size_t>(below(2)))});
+            ++i;
+        }
     }
     return steps;
 }

@@ -375,6 +375,109 @@ const LifetimeCase CASES[] = {
          {.when = When::AfterWait, .by = 1, .op = Op::ReleaseLoad},
          {.op = Op::ReleaseLoad},
      }},
+    // C0's end cancels T3, whose code releases L0: T0 is cancelled, and its code releases L1,
+    // which cancels T2 and T4 inside that call. T2's code releases L0 again, which ends nothing
+    // more: T1, whose wait the first release ended, resumes at its turn in it, after T4.
+    {"ASecondReleaseOfALoadLeavesItsWaitersTheirTurnInTheFirst",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .by = 1, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .a = 1, .b = 4},
+         {.op = Op::StartTask, .a = 2, .b = 4},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad},
+         {.op = Op::StartTask, .a = 2, .b = 4, .c = -1},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad},
+         {.op = Op::StartTask},
+         {.op = Op::StartTask, .b = 4, .c = 1},
+     }},
+    // C0's end cancels T0: T1's WhenAll, which awaits T0 twice, ends, and T1 with it, before T2,
+    // the next waiter of T0. T3's WhenAll began to wait for T0 after T2, so at its turn T1 has
+    // ended: it ends after T2, not inside T1's end.
+    {"AWhenAllGoesOnAtItsTurnAmongTheWaitersOfItsPart",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask},
+         {.op = Op::StartTask, .b = 7},
+         {.op = Op::StartTask, .b = 2},
+         {.op = Op::StartTask, .b = 7},
+     }},
+    // T0 resumes, and T1's WhenAll of T0 twice with it; R0 awaits T0 after that WhenAll, and T2's
+    // WhenAll of T0 and T1 after R0. R0 gets T0 before T2's WhenAll goes on to T1, which has ended.
+    {"ARoutineAndAWhenAllTakeTheirTurnsAmongTheWaitersOfATask",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask},
+         {.op = Op::StartTask, .b = 7},
+         {.op = Op::StartRoutine},
+         {.op = Op::StartTask, .b = 7},
+         {.op = Op::RunFrames},
+     }},
+    // T1 ends, and T2, its first waiter, destroys the object of C0 in its code: R0, C0's routine,
+    // which awaits T1 after T2, has stopped by its turn, and gets nothing.
+    {"ARoutineStoppedByTheCodeOfAnEarlierWaiterGetsNothing",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.when = When::AfterWait, .op = Op::DestroyNow},
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .a = 2},
+         {.op = Op::StartTask, .a = 2},
+         {.op = Op::StartTask, .b = 2, .c = 1},
+         {.op = Op::StartRoutine, .b = 1},
+         {.op = Op::RunFrames},
+     }},
+    // In the quit, C1's `OnDisable` completes S0: T0 resumes, and R0 and T1's WhenAll await it
+    // in turn. R0, whose object is being switched off, may get it or not; the WhenAll's turn
+    // comes after R0's all the same.
+    {"AWhenAllTakesItsTurnAfterARoutineThatMayHaveStopped",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .b = 1},
+         {.op = Op::AddComponent},
+         {.when = When::OnDisable, .by = 1, .op = Op::Complete},
+         {.op = Op::StartRoutine},
+         {.op = Op::SetEnabled},
+         {.op = Op::StartTask, .b = 7},
+     }},
+    // In the quit, C5's `OnDisable` completes S1, which T0 awaits: R0 and R1 await T0 in turn,
+    // and R1's turn comes after R0's, whether R0, whose object is being switched off, gets it
+    // or not.
+    {"ARoutineTakesItsTurnAfterOneThatMayHaveStopped",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .b = 1, .c = 1},
+         {.op = Op::AddComponent},
+         {.op = Op::StartRoutine, .a = 4},
+         {.op = Op::SetEnabled, .a = 4},
+         {.op = Op::AddComponent},
+         {.op = Op::StartRoutine},
+         {.when = When::OnDisable, .by = 5, .op = Op::Complete, .a = 1},
+     }},
+    // L0 arrives and resumes T0, whose code releases L1 before it arrives: T2 and T3 are
+    // cancelled inside that call, and T2's code releases L0. T1, whose wait ended with L0, is
+    // cancelled at its turn in L0's call, after T3, not at once.
+    {"AReleaseInsideTheCallThatDeliversALoadCancelsItsWaitersAtTheirTurn",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .a = 2, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.op = Op::RunFrames},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
