@@ -88,10 +88,18 @@ platform::Bitmap Display::Screenshot() {
         _offscreenWindow = platform::Window::OpenOffscreen({size.x, size.y});
         _output = std::make_unique<Output>(*_offscreenWindow);
     }
-    _output->painter.Paint(Picture());
-    if (!_output->painter.IsSettled()) _output->painter.Paint(Picture());
+    Painter& painter = _output->painter;
+    painter.Paint(Picture());
+    const bool settles = !painter.IsSettled();
+    if (settles) painter.Paint(Picture());
+    // A second painter, where a test keeps one, paints it as often, so that it knows as well as
+    // the display's which quads have just moved when the next frame comes.
+    if (Painter* twin = _output->twin.get()) {
+        twin->Paint(Picture());
+        if (settles) twin->Paint(Picture());
+    }
     RequestRepaint();
-    return _output->renderer.ReadPixels(*_output->painter.Picture());
+    return _output->renderer.ReadPixels(*painter.Picture());
 }
 
 std::pair<platform::Bitmap, platform::Bitmap> Display::ComposedAndWhole() {

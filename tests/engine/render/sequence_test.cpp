@@ -97,7 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
               {Call::AddLabel, PANEL},
               {Call::SetText, 21, 0, 6},
               {Call::Scale, OVERLAY, 0, 4, 3},
-              {Call::Frame}}}),
+              {Call::Frame}}},
+        // A screenshot at another size of the window paints its labels there, and the next frame,
+        // back at the first size, paints them as just moved: the second painter must know that
+        // too, though it paints only the frames that the trial checks.
+        Case{"AScreenshotAtAnotherSizeThenAFrameAtTheFirst",
+             {{Call::AddTextField, BANNER, 0, 0, 1},
+              {Call::Frame},
+              {Call::ResizeWindow, TILE, 0, 5},
+              {Call::Screenshot, FAR},
+              {Call::ResizeWindow, FAR}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
