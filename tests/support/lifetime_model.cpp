@@ -280,7 +280,7 @@ void LifetimeModel::Noted(const std::string& note) {
     if (note.starts_with("T")) {
         const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
         if (task < _tasks.size() && _tasks[task].waiting &&
-            (_tasks[task].tween >= 0 || _tasks[task].load >= 0) &&
+            (_tasks[task].tween >= 0 || _tasks[task].load >= 0 || _tasks[task].sceneLoad >= 0) &&
             !IsEnding(static_cast<int>(task))) {
             Judge(static_cast<int>(task), note);
             return;
@@ -316,7 +316,13 @@ void LifetimeModel::Judge(int task, const std::string& note) {
     const Task& judged = _tasks[static_cast<std::size_t>(task)];
     const bool resumed = note.ends_with("resumed");
     const bool cancelled = note.ends_with("cancelled");
-    if (judged.tween >= 0) {
+    if (judged.sceneLoad >= 0) {
+        // A scene that arrives is given to those who wait for it, unless their component ended
+        // with the switch that it made, which `LifetimeEnds` expects.
+        if (!resumed) {
+            Fail(fmt::format("'{}' came, though S{} arrived", note, judged.sceneLoad));
+        }
+    } else if (judged.tween >= 0) {
         // It ends with the tween: it goes on if that completed, and is cancelled otherwise.
         const bool completed = _tweens.at(static_cast<std::size_t>(judged.tween)).completed;
         if (resumed != completed || (!resumed && !cancelled)) {
@@ -442,6 +448,8 @@ void LifetimeModel::TaskStarts(int task, int component, int kind, int on, int ot
         started.tween = on;
     } else if (kind == 4) {
         started.load = on;
+    } else if (kind == 10) {
+        started.sceneLoad = on;
     } else if (kind == 0 || kind == 5 || kind == 6) {
         if (kind != 0) started.token = other;
         started.framesLeft = std::max(on, 1);  // Counted from the next frame on.
@@ -692,21 +700,73 @@ void LifetimeModel::Look(bool settled) {
 }
 
 void LifetimeModel::StopRoutinesOf(int component) {
-    for (Routine& routine : _routines) {
-        if (routine.component == component) routine.waiting = false;
+    for (std::size_t each = 0; each < _routines.size(); ++each) {
+        if (_routines[each].component != component) continue;
+        _routines[each].waiting = false;
+        // One whose task ended, but whose turn to resume has not come: it never does.
+        const std::string got = fmt::format("R{} got", each);
+        std::erase_if(_expected, [&got](const Expected& expected) { return expected.note == got; });
     }
 }
 
 void LifetimeModel::Finish() {
     TakeTurns();
     ResumeDue(false);
+    SwitchesEnd();
     std::erase_if(_expected, [](const Expected& each) { return each.optional; });
     TakeTurns();
     if (!_expected.empty()) Fail(fmt::format("'{}' never came", _expected.front().note));
+    for (std::size_t each = 0; each < _components.size(); ++each) {
+        if (!_components[each].ended) Fail(fmt::format("C{} outlived the quit", each));
+    }
     for (std::size_t task = 0; task < _tasks.size(); ++task) {
         // One that belongs to no component ends by its token alone, which the quit is not.
         if (_tasks[task].waiting && _tasks[task].component >= 0) {
             Fail(fmt::format("T{} still waits after the quit", task));
+        }
+    }
+}
+
+void LifetimeModel::Dooms(int scene, const std::vector<int>& components,
+                          const std::vector<bool>& dying) {
+    Doom doom{scene, {}, {}};
+    for (std::size_t each = 0; each < components.size(); ++each) {
+        if (At(components[each]).ended) continue;
+        doom.components.push_back(components[each]);
+        if (!dying.at(each)) doom.first.push_back(components[each]);
+    }
+    _dooms.push_back(std::move(doom));
+}
+
+void LifetimeModel::SwitchesEnd() {
+    for (const Doom& doom : std::exchange(_dooms, {})) {
+        // One that a hook moved into the new scene goes on with it.
+        for (const int component : doom.components) {
+            if (!At(component).ended && _sceneOf(component) != doom.scene) {
+                Fail(fmt::format("C{} outlived the switch to S{}", component, doom.scene));
+            }
+        }
+        for (std::size_t each = 0; each < _components.size(); ++each) {
+            const Component& own = _components[each];
+            if (!own.ended && !own.created && _sceneOf(static_cast<int>(each)) == doom.scene &&
+                _isActive(static_cast<int>(each))) {
+                Fail(fmt::format("C{} of S{} was not created as its scene was activated", each,
+                                 doom.scene));
+            }
+        }
+    }
+}
+
+void LifetimeModel::QuitBegins(const std::vector<int>& dying) {
+    if (_quits++ == 0 && !_quit) _dyingAtQuit = dying;
+}
+
+void LifetimeModel::QuitEnds() {
+    if (--_quits > 0 || std::exchange(_quit, true)) return;
+    for (std::size_t each = 0; each < _components.size(); ++each) {
+        if (!_components[each].ended &&
+            std::find(_dyingAtQuit.begin(), _dyingAtQuit.end(), each) == _dyingAtQuit.end()) {
+            Fail(fmt::format("C{} outlived the quit", each));
         }
     }
 }
@@ -718,11 +778,29 @@ void LifetimeModel::Attached(int component) {
     }
 }
 
+void LifetimeModel::CheckSwitched(int component, const char* call) {
+    if (_dooms.empty()) return;
+    const int scene = _sceneOf(component);
+    for (const Doom& doom : _dooms) {
+        if (doom.scene != scene) continue;
+        for (const int doomed : doom.first) {
+            if (!At(doomed).ended && _sceneOf(doomed) != scene) {
+                Fail(
+                    fmt::format("C{} of S{} got {} before C{}, of the scenes that it replaces, "
+                                "ended",
+                                component, scene, call, doomed));
+            }
+        }
+    }
+}
+
 void LifetimeModel::Creating(int component) {
     CheckNotNewcomer(component, "OnCreate");
     CheckNotEnded(component, "OnCreate");
     Component& created = At(component);
+    if (created.ended) Fail(fmt::format("C{} got OnCreate after its end", component));
     if (!created.attached) Fail(fmt::format("C{} got OnCreate before OnAttach", component));
+    CheckSwitched(component, "OnCreate");
     if (std::exchange(created.created, true)) {
         Fail(fmt::format("C{} got OnCreate twice", component));
     }
@@ -783,6 +861,8 @@ void LifetimeModel::Delivered(int component) {
 void LifetimeModel::EnableBegins(int component) {
     CheckNotNewcomer(component, "OnEnable");
     CheckNotEnded(component, "OnEnable");
+    if (At(component).ended) Fail(fmt::format("C{} got OnEnable after its end", component));
+    CheckSwitched(component, "OnEnable");
     At(component).running = true;
     ++At(component).enabling;
 }

@@ -107,6 +107,27 @@ public:
     void StepEnds();
     /// After the last step, and once the engine has quit: nothing that was due is still owed.
     void Finish();
+    /// A switch to scene `scene` is to come, or begins: the components listed, those of every
+    /// other scene but for any that a hook moves into `scene`, end inside it, and those of them
+    /// whose destruction has not begun (`dying` false) before any of `scene`'s own is created or
+    /// enabled. One whose destruction has begun may be the one whose hook switches: its end comes
+    /// after the switch returns.
+    void Dooms(int scene, const std::vector<int>& components, const std::vector<bool>& dying);
+    /// The scene of the trial's own that component `component`'s object is in now, or -1: a hook
+    /// may move an object out of the scene that is being built.
+    using SceneOf = std::function<int(int component)>;
+    void Locate(SceneOf sceneOf) { _sceneOf = std::move(sceneOf); }
+    /// The switches that were to come are over: whatever they doomed has ended, and the scene's
+    /// own components whose objects are active (`IsActive`) have been created.
+    void SwitchesEnd();
+    /// The world quits, once: every component that is created hears of it, unless it ends first,
+    /// and then every scene ends, so no component outlives the call. A quit inside it, or after
+    /// it, is nothing.
+    /// `dying`: the components whose destruction has begun, in a hook of which the quit may
+    /// come: their end comes after it returns.
+    void QuitBegins(const std::vector<int>& dying = {});
+    void QuitEnds();
+    bool HasEnded(int component) { return At(component).ended; }
 
     // What the engine does.
     void Attached(int component);
@@ -203,6 +224,7 @@ private:
         int token = -1;      ///< The token that its delay waits with, if any.
         int tween = -1;      ///< The tween that it waits to finish, if any.
         int load = -1;       ///< The load that it awaits, if any.
+        int sceneLoad = -1;  ///< The scene load that it awaits, if any.
         std::vector<Waiter> waiters;
     };
     /// The engine's word is taken for when a tween's frames are over; what it holds is what its
@@ -270,6 +292,9 @@ private:
     void CheckNotNewcomer(int component, const char* call);
     /// Nothing whose end has come hears of a switch, a move or a new parent.
     void CheckNotEnded(int component, const char* call);
+    /// A component of a scene that a switch activates is created or enabled only once the scenes
+    /// that it replaces have ended.
+    void CheckSwitched(int component, const char* call);
     /// Resumes the waits that are due, the first that still waits or all of them. Gives whether
     /// one was.
     bool ResumeDue(bool one);
@@ -281,6 +306,7 @@ private:
 
     IsActive _isActive;
     IsAlive _isAlive;
+    SceneOf _sceneOf;
     std::optional<std::string> _failure;
     std::vector<Component> _components;
     std::vector<Subscription> _subscriptions;
@@ -309,6 +335,15 @@ private:
     std::vector<Tween> _tweens;
     std::vector<bool> _released;  ///< By load.
     std::vector<bool> _arrived;   ///< By load: a waiter of it has resumed with the asset.
+    struct Doom {
+        int scene;
+        std::vector<int> components;
+        std::vector<int> first;  ///< Those that end before the scene's own are created.
+    };
+    std::vector<Doom> _dooms;  ///< Of the switches to come or going on.
+    int _quits = 0;            ///< How deep inside calls of the quit.
+    std::vector<int> _dyingAtQuit;
+    bool _quit = false;  ///< The first quit is over.
     struct Expected {
         std::string note;
         bool optional;

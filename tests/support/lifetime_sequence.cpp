@@ -13,6 +13,7 @@
 
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/asset_folder.h"
+#include "engine/assets/loaded_scene.h"
 #include "engine/audio/feedback_player.h"
 #include "engine/core/asset.h"
 #include "engine/core/static.h"
@@ -57,6 +58,11 @@ constexpr int HOOKS = WHEN_COUNT - 1;
 constexpr std::array ADDRESSES{"Level 1", "Level 2", "Level 3", "Level 4"};
 /// Where `Op::Touch` presses: the middle of the fixture's screen, where every target stands.
 constexpr engine::Vec2 MIDDLE{270, 480};
+/// The trial's scenes, one builder under two names: one that a switch follows at once, as the
+/// world's `LoadScene` and a load that activates in place of the others do, and one that does
+/// not.
+constexpr const char* SWITCHED = "Lifetimes";
+constexpr const char* BESIDE = "Lifetimes beside";
 
 class Sequence;
 class Actor;
@@ -82,6 +88,7 @@ public:
     engine::Task<> SleepWith(int task, float seconds, engine::CancellationToken token);
     engine::Task<> Await(int task, engine::Task<> awaited);
     engine::Task<> AwaitLoad(int task, engine::Loading<engine::TextAsset> loading);
+    engine::Task<> AwaitScene(int task, engine::Loading<engine::LoadedScene> loading);
     engine::Routine Follow(int routine, engine::Task<> awaited);
     /// Waits for the end of the frame.
     engine::Task<> SleepToEnd(int task);
@@ -215,6 +222,11 @@ public:
                           Made(copy);
                       })};
         MarkEndOfFrame();
+        _model.Locate([this](int component) { return SceneOf(component); });
+        engine::World::Get().RegisterScene(SWITCHED,
+                                           [this](SceneObject& scene) { Build(scene, true); });
+        engine::World::Get().RegisterScene(BESIDE,
+                                           [this](SceneObject& scene) { Build(scene, false); });
     }
 
     Outcome Run(const std::vector<Step>& steps) {
@@ -226,6 +238,7 @@ public:
             if (step.when == When::Now) {
                 Do(step);
                 _model.StepEnds();
+                _model.SwitchesEnd();
             } else if (step.by >= 0) {
                 // A number past the last component's, or tween's, waits for the one that it will
                 // be.
@@ -234,7 +247,8 @@ public:
                                                             : HooksOf(step.by);
                 hooks[static_cast<std::size_t>(step.when) - 1].push_back(step);
             }
-            if (_model.Failure()) break;
+            // The game's loop ends with the quit: no step of its own comes after it.
+            if (_model.Failure() || engine::World::Get().IsQuitting()) break;
         }
         // Whatever happened, the components end while the sequence that they call is here. The
         // quit is one call, as a step is: the destruction of an object switches off each of its
@@ -242,7 +256,10 @@ public:
         // the sibling's routines still going.
         _model.Look(true);
         ++_depth;
+        _model.QuitBegins();
         _engine.quit();
+        Retired();
+        _model.QuitEnds();
         --_depth;
         _model.Look(true);
         _model.Finish();
@@ -362,10 +379,14 @@ private:
         return false;
     }
 
-    /// The object that a step names, or null if it is gone.
+    /// The object that a step names, or null if it is gone. The scene is the active one once a
+    /// switch has ended the first, until the world quits.
     SceneObject* ObjectAt(int index) {
         if (index == OWN && !_own.empty()) return _own.back().Get();
         if (index == OWN) index = 0;
+        if (index < 0 && !_scene && !engine::World::Get().IsQuitting()) {
+            _scene = Ref<SceneObject>(&engine::World::Get().ActiveScene());
+        }
         if (index < 0) return _scene.Get();
         return _objects[static_cast<std::size_t>(Wrap(index, _objects.size()))].Get();
     }
@@ -585,7 +606,9 @@ private:
                     _engine.runFrame();
                     ReadPlaces();
                     _model.FrameEnds();
+                    _model.SwitchesEnd();
                     _model.Look(true);
+                    if (engine::World::Get().IsQuitting()) break;
                 }
                 break;
             case Op::StartTween:
@@ -746,6 +769,23 @@ private:
                 }
                 break;
             }
+            case Op::LoadScene: {
+                Reached(step.op);
+                const bool beside = step.b % 2 != 0;
+                const bool activate = Wrap(step.c, 3) != 2;
+                _scenes.push_back(engine::AssetCatalogue::LoadScene(
+                    !beside && activate ? SWITCHED : BESIDE,
+                    beside ? engine::SceneMode::Add : engine::SceneMode::Replace, activate));
+                break;
+            }
+            case Op::SwitchScene: SwitchScene(step); break;
+            case Op::Quit:
+                Reached(step.op);
+                _model.QuitBegins(Dying());
+                engine::World::Get().Quit();
+                Retired();
+                _model.QuitEnds();
+                break;
         }
     }
 
@@ -941,6 +981,84 @@ private:
         }
     }
 
+    /// What the builder of the trial's scenes makes: an object with a component. `switched`: the
+    /// world switches to the scene as soon as it is built, so every component that stands now is
+    /// of a scene that it ends.
+    void Build(SceneObject& scene, bool switched) {
+        const int built = static_cast<int>(_built.size());
+        _built.emplace_back(&scene);
+        if (switched) Doom(built, nullptr);
+        SceneObject& object = scene.AddChild(fmt::format("S{}", built));
+        _objects.emplace_back(&object);
+        const int index = static_cast<int>(_components.size());
+        _components.emplace_back();
+        _heard.push_back(0);
+        _late.push_back(false);
+        _model.Added(index, false, false);
+        object.Add<Actor>(*this, index, false);
+        _model.AddReturned(index);
+    }
+
+    /// The trial's scene that the component's object is in, or -1.
+    int SceneOf(int component) const {
+        const Ref<Actor>& actor = _components.at(static_cast<std::size_t>(component));
+        if (!actor) return -1;
+        for (std::size_t scene = 0; scene < _built.size(); ++scene) {
+            if (_built[scene] && Contains(*_built[scene], actor->Owner())) {
+                return static_cast<int>(scene);
+            }
+        }
+        return -1;
+    }
+
+    /// The components whose destruction has begun.
+    std::vector<int> Dying() const {
+        std::vector<int> dying;
+        for (const Ref<Actor>& actor : _components) {
+            if (actor && IsDying(actor->Owner())) dying.push_back(actor->index);
+        }
+        return dying;
+    }
+
+    /// Tells the model that a switch to scene `scene` ends the components that stand, but for
+    /// those below `kept`.
+    void Doom(int scene, const SceneObject* kept) {
+        std::vector<int> standing;
+        std::vector<bool> dying;
+        for (const Ref<Actor>& actor : _components) {
+            if (!actor || (kept && Contains(*kept, actor->Owner()))) continue;
+            standing.push_back(actor->index);
+            dying.push_back(IsDying(actor->Owner()));
+        }
+        _model.Dooms(scene, standing, dying);
+    }
+
+    void SwitchScene(const Step& step) {
+        engine::World& world = engine::World::Get();
+        const int how = Wrap(step.a, 3);
+        if (how == 0) {
+            Reached(step.op);
+            world.LoadScene(SWITCHED);
+        } else if (how == 1) {
+            Reached(step.op);
+            world.SwitchTo(world.BuildScene(SWITCHED));
+        } else if (!_scenes.empty()) {
+            const engine::Loading<engine::LoadedScene>& loading =
+                _scenes[static_cast<std::size_t>(Wrap(step.b, _scenes.size()))];
+            // Only one that has arrived, and whose scene stands.
+            if (!loading.IsDone() || !loading.IsValid()) return;
+            Reached(step.op);
+            const std::shared_ptr<engine::LoadedScene> scene = loading.Wait();
+            if (scene->mode == engine::SceneMode::Replace) {
+                const auto built =
+                    std::find_if(_built.begin(), _built.end(),
+                                 [&](const auto& each) { return each.Get() == scene->root.Get(); });
+                Doom(static_cast<int>(built - _built.begin()), scene->root.Get());
+            }
+            scene->Activate();
+        }
+    }
+
     /// Asks where each object is, as a frame's draw does: then each hears of what moves it.
     void ReadPlaces() {
         for (const Ref<SceneObject>& each : _objects) {
@@ -1061,10 +1179,17 @@ private:
              !_loads[static_cast<std::size_t>(Wrap(step.c, _loads.size()))].IsValid())) {
             kind = 0;
         }
-        const int on = kind == 0 || kind == 5 || kind == 6 || kind >= 8 ? Wrap(step.c, 4)
-                       : kind == 1                                      ? Wrap(step.c, SOURCES)
+        if (kind == 10 &&
+            (_scenes.empty() ||
+             !_scenes[static_cast<std::size_t>(Wrap(step.c, _scenes.size()))].IsValid())) {
+            kind = 0;
+        }
+        const int on = kind == 0 || kind == 5 || kind == 6 || kind == 8 || kind == 9
+                           ? Wrap(step.c, 4)
+                       : kind == 1              ? Wrap(step.c, SOURCES)
                        : kind == 2 || kind == 7 ? Wrap(step.c, _tasks.size())
                        : kind == 3              ? Wrap(step.c, _tweens.size())
+                       : kind == 10             ? Wrap(step.c, _scenes.size())
                                                 : Wrap(step.c, _loads.size());
         const int other = kind == 7 ? Wrap(step.c + 1, _tasks.size()) : Wrap(step.d, TOKENS);
         // A member task asks for the lifetime of its component: the model hears first whether
@@ -1092,6 +1217,7 @@ private:
                                   _tokens.at(static_cast<std::size_t>(other)).Token());
                 case 8: return actor.SleepToEnd(task);
                 case 9: return Wander(this, task, seconds, actor.Lifetime());
+                case 10: return actor.AwaitScene(task, _scenes.at(at));
                 default:
                     return actor.Await(
                         task,
@@ -1129,7 +1255,9 @@ private:
     std::vector<Played> _tweens;
     std::vector<Hooks> _tweenHooks;  ///< By tween.
     std::vector<engine::Loading<engine::TextAsset>> _loads;
-    std::vector<engine::Task<>> _batches;  ///< Of `Op::LoadAll`.
+    std::vector<engine::Task<>> _batches;                       ///< Of `Op::LoadAll`.
+    std::vector<engine::Loading<engine::LoadedScene>> _scenes;  ///< Of `Op::LoadScene`.
+    std::vector<Ref<SceneObject>> _built;  ///< The trial's scenes, in the order of their builds.
     /// The objects of the calls that are running steps, the innermost last.
     std::vector<Ref<SceneObject>> _own;
     Reach _reach;
@@ -1362,6 +1490,19 @@ engine::Task<> Actor::Await(int task, engine::Task<> awaited) {
 }
 
 engine::Task<> Actor::AwaitLoad(int task, engine::Loading<engine::TextAsset> loading) {
+    try {
+        (void)co_await loading;
+    } catch (const engine::Cancelled&) {
+        Went(fmt::format("T{} cancelled", task));
+        throw;
+    } catch (const engine::AssetError& error) {
+        Went(fmt::format("T{} failed: {}", task, error.what()));
+        throw engine::Cancelled();  // The model has heard; the log need not.
+    }
+    Went(fmt::format("T{} resumed", task));
+}
+
+engine::Task<> Actor::AwaitScene(int task, engine::Loading<engine::LoadedScene> loading) {
     try {
         (void)co_await loading;
     } catch (const engine::Cancelled&) {

@@ -15,15 +15,16 @@ namespace support::lifetimes {
 namespace {
 
 constexpr std::array OP_NAMES{
-    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",     "SetActive",
-    "SetEnabled",   "SetParent",    "Listen",       "Remove",         "RemoveAll",
-    "Clear",        "Raise",        "RemakeEvent",  "StartTask",      "StartRoutine",
-    "Complete",     "CancelSource", "RunFrames",    "ResetStatics",   "Place",
-    "StartTween",   "GrowTween",    "KillTween",    "CompleteTween",  "Load",
-    "ReleaseLoad",  "LoadAll",      "CancelToken",  "AddHandler",     "RecordListen",
-    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate",    "PlayParticles",
-    "EndParticles", "AddPlayer",    "PlayFeedback", "AddTarget",      "SwitchTarget",
-    "Touch",        "WaitRoutine",  "StopRoutine",  "StopAllRoutines"};
+    "AddObject",    "AddComponent", "Destroy",      "DestroyNow",      "SetActive",
+    "SetEnabled",   "SetParent",    "Listen",       "Remove",          "RemoveAll",
+    "Clear",        "Raise",        "RemakeEvent",  "StartTask",       "StartRoutine",
+    "Complete",     "CancelSource", "RunFrames",    "ResetStatics",    "Place",
+    "StartTween",   "GrowTween",    "KillTween",    "CompleteTween",   "Load",
+    "ReleaseLoad",  "LoadAll",      "CancelToken",  "AddHandler",      "RecordListen",
+    "EndRecord",    "CopyEvent",    "UseDestroyed", "Instantiate",     "PlayParticles",
+    "EndParticles", "AddPlayer",    "PlayFeedback", "AddTarget",       "SwitchTarget",
+    "Touch",        "WaitRoutine",  "StopRoutine",  "StopAllRoutines", "LoadScene",
+    "SwitchScene",  "Quit"};
 static_assert(OP_NAMES.size() == OP_COUNT);
 constexpr std::array WHEN_NAMES{"Now",
                                 "OnEnable",
@@ -47,8 +48,9 @@ static_assert(WHEN_NAMES.size() == WHEN_COUNT);
 constexpr int FIELDS = 8;
 
 /// How often each operation is drawn, in the order of `Op`.
-constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4, 2, 6, 1, 8, 9, 2,
-                             2, 2, 6, 2, 2, 3, 5, 5,  3, 2, 4, 3,  3, 3,  2, 3, 2, 2, 4, 6, 2, 2};
+constexpr std::array WEIGHTS{3, 8, 1, 2, 5, 8, 6, 18, 5, 2, 1, 18, 1, 14, 4, 4,
+                             2, 6, 1, 8, 9, 2, 2, 2,  6, 2, 2, 3,  5, 5,  3, 2,
+                             4, 3, 3, 3, 2, 3, 2, 2,  4, 6, 2, 2,  2, 1,  1};
 static_assert(WEIGHTS.size() == OP_NAMES.size());
 /// What a handler mostly does, since a raise is where most of the rules meet: it ends the
 /// subscriptions of others, listens again, raises again or destroys.
@@ -143,7 +145,10 @@ const char* ModuleOf(Op op) {
         case Op::CompleteTween: return "tweens";
         case Op::Load:
         case Op::ReleaseLoad:
-        case Op::LoadAll: return "loads";
+        case Op::LoadAll:
+        case Op::LoadScene: return "loads";
+        case Op::SwitchScene:
+        case Op::Quit: return "scenes";
         case Op::PlayParticles:
         case Op::EndParticles: return "particles";
         case Op::AddPlayer:
@@ -330,6 +335,17 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             i += static_cast<int>(steps.size() - before) - 1;
             continue;
         }
+        // Now and then, a scene loaded in place of the one that stands, and awaited by a
+        // component of that one: the load's completion destroys the requester, whose wait must
+        // end with it. Drawn step by step, it comes too rarely. In the last third, since it ends
+        // every object that the steps before it made.
+        if (i >= length * 2 / 3 && i + 3 <= length && below(100) < 3) {
+            steps.push_back({.op = Op::LoadScene});
+            steps.push_back({.op = Op::StartTask, .a = below(3), .b = 10, .c = -1});
+            steps.push_back({.op = Op::RunFrames, .a = 1 + below(2)});
+            i += 2;
+            continue;
+        }
         // Now and then, a step carried by the `OnParentChanged` of one of components 0 to 2, and
         // then a move of its object below another. That call goes to the moved object's own
         // components alone, not to those below it, and a move drawn step by step seldom changes
@@ -402,10 +418,14 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             case Op::CancelSource:
             case Op::CancelToken: step.a = below(2); break;
             case Op::Load: step.a = below(4); break;
+            case Op::SwitchScene:
+                step.a = below(3);
+                step.b = below(3);
+                break;
             case Op::StartTask: {
                 // Often a tween's end or a load, which several may await.
-                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4,
-                                           1, 5, 5, 6, 6, 7, 7, 8, 8, 9};
+                constexpr std::array KINDS{0, 0, 1, 2, 3, 3, 4, 4, 4, 4, 1,
+                                           5, 5, 6, 6, 7, 7, 8, 8, 9, 10};
                 step.b = KINDS.at(static_cast<std::size_t>(below(static_cast<int>(KINDS.size()))));
                 step.c = below(4);
                 break;

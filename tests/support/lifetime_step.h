@@ -10,7 +10,9 @@
 // events, two completion sources, and no component. Objects, components, tasks and routines are
 // numbered in the order in which the sequence makes them, and a number is taken modulo the count
 // that exists when the step runs, so that a sequence still means something once a shrinker has
-// taken steps out of it. Tweens and loads are numbered likewise.
+// taken steps out of it. Tweens and loads are numbered likewise. A switch of scenes ends the
+// objects of the scene that it replaces; the objects that the builder of the trial's scene makes
+// join the numbered ones, and the scene that steps add to is the active one from then on.
 
 namespace support::lifetimes {
 
@@ -35,7 +37,7 @@ enum class Op : std::uint8_t {
                     ///< 5 for `c` frames or token `d`, 7 for tasks `c` and `c` + 1 (`WhenAll`);
                     ///< `b` 6, a task of no component that waits `c` frames or token `d`;
                     ///< 8 for the end of the frame; 9, a task of no component that waits `c`
-                    ///< frames with component `a`'s lifetime as its token.
+                    ///< frames with component `a`'s lifetime as its token; 10 for scene load `c`.
     StartRoutine,   ///< A routine of component `a` that awaits task `b`.
     Complete,       ///< Source `a`, with a failure if `b` is odd; a new one replaces it.
     CancelSource,   ///< Source `a`, which a new one replaces.
@@ -84,8 +86,16 @@ enum class Op : std::uint8_t {
                     ///< the end of the frame.
     StopRoutine,    ///< Routine `a`, by its handle.
     StopAllRoutines,  ///< Component `a`'s.
+    LoadScene,        ///< The catalogue's load of a scene of the trial's own, which arrives on the
+                      ///< next frame: `b` 0 in place of the scenes that stand, 1 beside them;
+                      ///< activated as it arrives unless `c` is 2. Each build of a scene adds an
+                      ///< object to it with a component, made before any of the scene's calls.
+    SwitchScene,      ///< `a` 0 the world's `LoadScene`, at the end of the frame; 1 a scene built
+                      ///< and switched to at once; 2 scene load `b` activated, once it has arrived.
+    Quit,             ///< The world quits: every component hears of it, then every scene ends. The
+                      ///< call that made it goes on; no step of the sequence's own comes after it.
 };
-constexpr int OP_COUNT = static_cast<int>(Op::StopAllRoutines) + 1;
+constexpr int OP_COUNT = static_cast<int>(Op::Quit) + 1;
 
 /// For an operation that names an object (`a`, or `b` of `SetParent`): the object of the
 /// component, or the target of the tween, whose call runs the step; object 0 at once.
@@ -120,11 +130,13 @@ enum class When : std::uint8_t {
 constexpr int WHEN_COUNT = static_cast<int>(When::OnTouch) + 1;
 
 /// The kinds of `Op::StartTask`, and their names for the counts.
-constexpr int TASK_KINDS = 10;
-constexpr const char* KIND_NAMES[TASK_KINDS] = {
-    "Delay",      "source",           "task",           "tween",
-    "load",       "Delay with token", "no component's", "WhenAll",
-    "EndOfFrame", "lifetime as token"};
+constexpr int TASK_KINDS = 11;
+constexpr const char* KIND_NAMES[TASK_KINDS] = {"Delay",          "source",
+                                                "task",           "tween",
+                                                "load",           "Delay with token",
+                                                "no component's", "WhenAll",
+                                                "EndOfFrame",     "lifetime as token",
+                                                "scene load"};
 
 /// The kinds of `Op::WaitRoutine`, and their names for the counts.
 constexpr int ROUTINE_KINDS = 4;

@@ -58,7 +58,9 @@ public:
         return Batch(requester.Id(), requester.Lifetime(), addresses, onLoaded);
     }
 
-    /// Builds a scene on the next frame. Its address is the name that the world knows it by.
+    /// Builds a scene on the next frame. Its address is the name that the world knows it by. One
+    /// that arrives after the world has begun to quit ends as it is built: its root is unset, and
+    /// it is not activated.
     static Loading<LoadedScene> LoadScene(const std::string& address, SceneMode mode,
                                           bool activate);
 

@@ -5,6 +5,7 @@
 namespace engine {
 
 void LoadedScene::Activate() const {
+    if (!root) return;
     if (mode == SceneMode::Replace) {
         World::Get().SwitchTo(*root);
     } else {

@@ -15,7 +15,8 @@ public:
     Ref<SceneObject> root;
     SceneMode mode = SceneMode::Replace;
 
-    /// For a scene that was loaded without being activated.
+    /// For a scene that was loaded without being activated. One that has ended, or was ended as
+    /// it was built since the world had begun to quit, is not activated.
     void Activate() const;
 };
 

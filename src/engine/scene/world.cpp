@@ -32,10 +32,14 @@ void World::LoadScene(const std::string& name) {
 
 SceneObject& World::BuildScene(const std::string& name) {
     const SceneObject::Builder& build = BuilderOf(name);
-    return _root.AddChild(name, [&build](SceneObject& scene) {
+    SceneObject& built = _root.AddChild(name, [&build](SceneObject& scene) {
         scene.SetActive(false);
         build(scene);
     });
+    // Nothing would end a scene that stands after the quit: it ends as it is made, as a component
+    // added to an object being destroyed does.
+    if (_quitting) built.DestroyNow();
+    return built;
 }
 
 void World::SwitchTo(SceneObject& scene) {
@@ -108,7 +112,7 @@ void World::FinishFrame() {
             if (object) object->DestroyNow();
         }
     }
-    if (const auto name = std::exchange(_nextScene, std::nullopt)) {
+    if (const auto name = std::exchange(_nextScene, std::nullopt); name && !_quitting) {
         log::Guarded([this, &name] { SwitchTo(BuildScene(*name)); });
     }
     _destroyed.clear();
@@ -117,7 +121,10 @@ void World::FinishFrame() {
 void World::Quit() {
     if (std::exchange(_quitting, true)) return;
     for (const Ref<Component>& component : FindAll<Component>(Inactive::Include)) {
-        if (component && component->_created) component->Invoke(&Component::OnQuit);
+        // One whose end has come, in a destruction that the quit interrupts, hears nothing more.
+        if (component && component->_created && !component->_ended) {
+            component->Invoke(&Component::OnQuit);
+        }
     }
     DestroyScenes(nullptr);
 }

@@ -21,9 +21,12 @@ public:
     ~World();
 
     void RegisterScene(const std::string& name, SceneObject::Builder build);
-    /// Replaces every loaded scene at the end of the frame. An unknown name throws.
+    /// Replaces every loaded scene at the end of the frame, unless the world has quit by then.
+    /// An unknown name throws.
     void LoadScene(const std::string& name);
     /// Builds a scene beside the loaded ones, and leaves it inactive. An unknown name throws.
+    /// Once the world has begun to quit, the scene is destroyed as it is built: none of its code
+    /// runs, and nothing of it outlives the quit.
     SceneObject& BuildScene(const std::string& name);
     /// Destroys every other scene, then activates this one.
     void SwitchTo(SceneObject& scene);
@@ -52,7 +55,9 @@ public:
     void Run(FrameCall call);
     void FinishFrame();
 
-    /// Tells every component, then destroys every scene.
+    /// Tells every component that is created and whose end has not come, then destroys every
+    /// scene. It may come from any hook or task; the call that made it goes on, and a second quit
+    /// does nothing.
     void Quit();
 
 private:

@@ -192,6 +192,14 @@ TEST_F(AssetsTest, ASceneIsAddedOrReplacesTheOthersWhenActivated) {
     EXPECT_EQ(Scene().name, "Cave");
 }
 
+TEST_F(AssetsTest, ASceneWhoseBuildQuitsTheWorldEndsAndIsNotActivated) {
+    World::Get().RegisterScene("Cave", [](SceneObject&) { World::Get().Quit(); });
+    const auto loading = AssetCatalogue::LoadScene("Cave", SceneMode::Replace, true);
+    RunFrames();
+    EXPECT_FALSE(loading.IsValid());
+    EXPECT_FALSE(loading.Wait()->root);
+}
+
 TEST_F(AssetsTest, TheEngineDoesNotStartWithoutASoundCatalogue) {
     const auto refused = ThrowsMessage<AssetError>(HasSubstr("catalogue.json, is unusable"));
     EXPECT_THAT([&] { UseCatalogue(R"({"addresses": [)"); }, refused);

@@ -478,6 +478,192 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 4, .c = -1},
          {.op = Op::RunFrames},
      }},
+    // At the quit, C0's `OnQuit` and C1's `OnDisable` quit again: that is nothing, and every
+    // component still ends with the first quit. The model once took the inner quit's return for
+    // the end of the outer.
+    {"AQuitInsideTheQuitIsNothing",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.when = When::OnQuit, .op = Op::Quit},
+         {.when = When::OnDisable, .by = 1, .op = Op::Quit},
+     }},
+    // At the quit, C0's `OnDisable` switches to a new scene: C1, of that scene, is created while
+    // C0's end, which called the switch, is still under way, and ends with the quit. The model
+    // once wanted C0 ended before C1's creation.
+    {"ASwitchFromAHookOfTheEndOfTheOldScene",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDisable, .op = Op::SwitchScene, .a = 1},
+     }},
+    // C0 awaits a scene loaded in place of its own: the completion destroys the requester, whose
+    // wait is cancelled with it, and the new scene's C1 is created after C0 has ended.
+    {"ASceneLoadThatDestroysItsRequester",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::LoadScene},
+         {.op = Op::StartTask, .b = 10},
+         {.op = Op::RunFrames},
+         {.op = Op::StartTask, .a = 1, .b = 10},
+         {.op = Op::RunFrames},
+     }},
+    // C0's update quits the world part-way through a frame, and goes on: it adds a component to
+    // its own object, which is gone, and the code after T0's wait, cancelled by the quit, starts
+    // a task, which ends at once. Nothing outlives the quit, and no step of the sequence's own
+    // comes after it.
+    {"AQuitPartWayThroughAFrame",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .c = 3},
+         {.when = When::OnUpdate, .op = Op::Quit},
+         {.when = When::OnUpdate, .op = Op::AddComponent, .a = -2},
+         {.when = When::AfterWait, .op = Op::StartTask},
+         {.op = Op::RunFrames},
+         {.op = Op::AddComponent},
+     }},
+    // A scene loaded beside the one that stands, then activated in place of it, and the world's
+    // own switch at the end of the frame from the code after a wait: each ends the components
+    // of the scenes that it replaces, and creates its own.
+    {"ScenesLoadedBesideAndSwitchedTo",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::LoadScene, .c = 2},
+         {.op = Op::RunFrames},
+         {.op = Op::SwitchScene, .a = 2},
+         {.when = When::AfterWait, .by = 1, .op = Op::SwitchScene},
+         {.op = Op::StartTask, .a = 1},
+         {.op = Op::RunFrames, .a = 2},
+     }},
+    // C0's `OnDestroy` quits the world: C0's end has come, so it does not hear of the quit. The
+    // quit once told every component that was created, and C0 got `OnQuit` after `OnDestroy`.
+    {"AQuitFromADestructionTellsNoComponentWhoseEndHasCome",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::Quit},
+         {.op = Op::DestroyNow},
+     }},
+    // C0's update quits the world, and the scene load that the frame's tasks finish after it
+    // builds its scene: that scene ends as it is built. It once stood after the quit, and its
+    // C1 was created and never ended.
+    {"ASceneLoadThatArrivesAfterTheQuitEndsAsItIsBuilt",
+     {
+         {.when = When::OnUpdate, .op = Op::Quit},
+         {.op = Op::AddComponent},
+         {.op = Op::LoadScene},
+         {.op = Op::RunFrames},
+     }},
+    // C5, made by the builder of a scene that a load activates, quits the world in its
+    // `OnAttach`: the scene ends with the quit, and the load does not activate it. Its
+    // activation once used the root that was gone, and threw.
+    {"AQuitFromTheBuildOfALoadedScene",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::LoadScene},
+         {.when = When::OnAttach, .by = 5, .op = Op::Quit},
+         {.op = Op::RunFrames},
+     }},
+    // A load's switch ends C0, whose `OnDisable` quits: C0's end, which called the quit, comes
+    // after it returns. The model once wanted it over by then.
+    {"AQuitFromTheEndOfAComponentThatASwitchEnds",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::LoadScene},
+         {.when = When::OnDisable, .op = Op::Quit},
+         {.op = Op::RunFrames},
+     }},
+    // C3, made by the builder of the scene that replaces O0's, moves its own object below O0 in
+    // its `OnAttach`: it is of the old scene now, created there at once, and ends with it. The
+    // model once took it for one of the new scene's, whose creation waits for the old one's end.
+    {"AComponentThatMovesOutOfTheSceneBeingBuilt",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.when = When::OnAttach, .by = 3, .op = Op::SetParent, .a = -2},
+         {.op = Op::SwitchScene, .a = 1},
+     }},
+    // L0's release cancels T0, whose code after its wait releases L1, which cancels T2 and T3
+    // in turn; T2's code releases L0 again, which cancels nobody anew, and T1 is cancelled last,
+    // at its turn in the first release. The model once had the second release put T1 first.
+    {"ASecondReleaseCancelsNobodyAnew",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::StartTask, .b = 4},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .a = 2, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad},
+         {.op = Op::ReleaseLoad},
+     }},
+    // L1 arrives and resumes T0, whose code releases L2, still to come: T2 and T3 are cancelled
+    // inside that release, and T2's code releases L1, whose T1 is cancelled at its own turn,
+    // after T0's code, and so after T3. The model once put T1 before T3.
+    {"AnArrivedLoadsWaitersAreCancelledAtTheirTurn",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .by = 2, .op = Op::ReleaseLoad, .a = 1},
+         {.op = Op::Load},
+         {.when = When::AfterWait, .by = 1, .op = Op::ReleaseLoad, .a = -1},
+         {.op = Op::StartTask, .a = 1, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.op = Op::Load},
+         {.op = Op::StartTask, .a = 2, .b = 4, .c = -1},
+         {.op = Op::StartTask, .b = 4, .c = -1},
+         {.op = Op::RunFrames},
+     }},
+    // T0 ends and R0, then R1, resume; R0's code destroys the object of both, so R1, whose turn
+    // has not come, stops and never gets. The model once still waited for it.
+    {"ARoutineWhoseObjectEndsBeforeItsTurnNeverGets",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask},
+         {.op = Op::StartRoutine, .a = 3},
+         {.when = When::AfterWait, .by = 3, .op = Op::DestroyNow},
+         {.op = Op::StartRoutine},
+         {.op = Op::RunFrames},
+     }},
+    // T0 ends, and R0 and then T1's `WhenAll` of T0 with itself are to resume in turn; R0's code
+    // destroys the object of C0, whose T1 is cancelled with it before its turn comes. The model
+    // once had T1 resume, as T0 had ended.
+    {"AWaiterWhoseComponentEndsBeforeItsTurnIsCancelled",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .a = 2},
+         {.op = Op::StartRoutine},
+         {.when = When::AfterWait, .op = Op::DestroyNow},
+         {.op = Op::StartTask, .b = 7},
+         {.op = Op::RunFrames},
+     }},
+    // At the quit T0 is cancelled, and its waiters resume in turn: T1's `WhenAll` of T0 with
+    // itself, then T2, then T3's `WhenAll` of T0 and T1. T1 ends before T3's turn comes, so T3
+    // goes on at its turn, after T2. The model once had T3's join wait for T1's end, and end
+    // before T2.
+    {"AJoinWhoseNextPartEndsBeforeItsTurnGoesOnAtItsTurn",
+     {
+         {.op = Op::AddComponent, .a = 4},
+         {.when = When::OnPlacementChanged, .op = Op::StartTask, .b = 7},
+         {.op = Op::StartTask},
+         {.op = Op::SetParent, .a = 1},
+         {.op = Op::StartTask, .b = 2},
+         {.op = Op::StartTask, .b = 7},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {

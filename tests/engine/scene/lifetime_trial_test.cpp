@@ -19,10 +19,10 @@
 #include "support/sequence_trial.h"
 
 // Draws sequences of ordinary calls of events, components, their every hook, tasks, routines,
-// tweens and loads, and holds each, after every call, to the model of the rules. Each runs in a
-// process of its own, so that a sanitizer's abort is a finding like any other and the shrinking
-// goes on. It means most under the sanitize preset, where a use after free aborts, but the model
-// finds what breaks its rules in any build.
+// tweens, loads, scenes and the quit, and holds each, after every call, to the model of the rules.
+// Each runs in a process of its own, so that a sanitizer's abort is a finding like any other and
+// the shrinking goes on. It means most under the sanitize preset, where a use after free aborts,
+// but the model finds what breaks its rules in any build.
 
 namespace engine {
 namespace {
@@ -41,8 +41,8 @@ constexpr std::string_view BROKEN = "[ BROKEN   ] ";
 constexpr std::string_view COUNTED = "[ COUNTED  ] ";
 constexpr std::string_view REACHED = "[ REACHED  ] ";
 /// The modules of the counts, in the order in which they are printed.
-constexpr std::array MODULES{"scene",  "events", "tasks",     "routines", "statics",
-                             "tweens", "loads",  "particles", "sound",    "pointers"};
+constexpr std::array MODULES{"scene", "events",    "tasks", "routines", "statics", "tweens",
+                             "loads", "particles", "sound", "pointers", "scenes"};
 
 class LifetimeRun : public support::EngineFixture {};
 

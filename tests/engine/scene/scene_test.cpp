@@ -334,6 +334,29 @@ TEST_F(SceneTest, EveryComponentHearsOfQuitBeforeAnyIsTornDownAndStaticsAreReset
     EXPECT_EQ(*counter, 7);
 }
 
+TEST_F(SceneTest, AQuitFromAHookTellsNoComponentWhoseEndHasComeAndNoSceneOutlivesIt) {
+    World::Get().RegisterScene("next", [this](SceneObject& scene) { AddProbe(scene, "n"); });
+    Ref<SceneObject> built;
+    Probe& a = AddProbe(Scene(), "a");
+    a.on["destroy"] = [&built] {
+        World::Get().LoadScene("next");
+        World::Get().Quit();
+        built = Ref(&World::Get().BuildScene("next"));
+    };
+    AddProbe(Scene(), "b");
+    calls.clear();
+
+    a.Owner().DestroyNow();
+    RunFrames();
+
+    // `a`'s end had come: it hears nothing of the quit. The scene built after the quit ends as it
+    // is built, and the one asked for before it never comes.
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("a disable", "a destroy", "b quit", "b disable", "b destroy"));
+    EXPECT_FALSE(built);
+    EXPECT_EQ(World::Get().Find<Probe>(Inactive::Include), nullptr);
+}
+
 TEST_F(SceneTest, WorldPositionsFollowTheParentsAndSurviveReparenting) {
     SceneObject& parent = Scene().AddChild("parent");
     SceneObject& child = parent.AddChild("child");
