@@ -327,6 +327,14 @@ public:
         return false;
     }
 
+    /// A component that asks for its lifetime late, and never did, is gone once its object's
+    /// destruction is over: its end came, though it had nothing to tell of it.
+    void Retired() {
+        for (std::size_t each = 0; each < _components.size(); ++each) {
+            if (_late[each] && !_components[each]) _model.LifetimeEnds(static_cast<int>(each));
+        }
+    }
+
 private:
     using Hooks = std::array<std::vector<Step>, HOOKS>;
     struct Played {
@@ -408,14 +416,6 @@ private:
             MarkEndOfFrame();
             _model.EndOfFrame();
         });
-    }
-
-    /// A component that asks for its lifetime late, and never did, is gone once its object's
-    /// destruction is over: its end came, though it had nothing to tell of it.
-    void Retired() {
-        for (std::size_t each = 0; each < _components.size(); ++each) {
-            if (_late[each] && !_components[each]) _model.LifetimeEnds(static_cast<int>(each));
-        }
     }
 
     void Do(const Step& step) {
@@ -1382,6 +1382,9 @@ void Actor::OnAttach() {
 }
 
 void Actor::OnCreate() {
+    // The components of a scene that a switch replaced have ended by now, those made late that
+    // never asked for their lifetime too.
+    _sequence->Retired();
     _sequence->Model().Creating(index);
     created->emplace_back(this);
     _sequence->Fire(*this, When::OnCreate);

@@ -664,6 +664,16 @@ const LifetimeCase CASES[] = {
          {.op = Op::StartTask, .b = 2},
          {.op = Op::StartTask, .b = 7},
      }},
+    // C1, made late on O0, which is switched off, is never created and never asks for its
+    // lifetime: the scene load that replaces its scene ends it all the same, before the new
+    // scene's C2 is created.
+    {"ALateComponentNeverCreatedEndsWithTheSceneThatASwitchReplaces",
+     {
+         {.op = Op::SetActive},
+         {.op = Op::AddComponent, .b = 2},
+         {.op = Op::LoadScene},
+         {.op = Op::RunFrames},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
