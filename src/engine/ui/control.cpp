@@ -1,7 +1,5 @@
 #include "engine/ui/control.h"
 
-#include <utility>
-
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -15,7 +13,7 @@ void Control::SetInteractable(bool interactable) {
 void Control::SetDisabledCover(Ref<SceneObject> cover) {
     if (cover == _disabledCover) return;
     if (_disabledCover) _disabledCover->SetActive(false);
-    _disabledCover = std::move(cover);
+    _disabledCover = cover;
     if (_disabledCover) _disabledCover->SetActive(!_interactable);
 }
 
