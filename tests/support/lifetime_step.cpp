@@ -335,6 +335,30 @@ std::vector<Step> Generate(std::mt19937_64& random, int length) {
             i += static_cast<int>(steps.size() - before) - 1;
             continue;
         }
+        // Now and then, a tween whose own callback acts on it or on its target, most often a
+        // sequence that grows, is killed or completed from inside its step: a callback of a
+        // tween that a later step starts is seldom drawn for that tween. The tweens are numbered
+        // as the sequence starts them.
+        if (i >= 3 && i + 3 <= length && below(100) < 2) {
+            const int tween = static_cast<int>(std::ranges::count_if(steps, [](const Step& each) {
+                return each.when == When::Now && each.op == Op::StartTween;
+            }));
+            const Op op = IN_TWEEN.at(static_cast<std::size_t>(below(IN_TWEEN.size())));
+            steps.push_back(
+                {.when = When::InTween,
+                 .by = tween,
+                 .op = op,
+                 .a = op == Op::GrowTween || op == Op::KillTween || op == Op::CompleteTween ? tween
+                                                                                            : OWN});
+            steps.push_back({.op = Op::StartTween,
+                             .a = below(3),
+                             .b = below(4) == 0 ? 0 : 1,
+                             .c = below(4),
+                             .d = below(3)});
+            steps.push_back({.op = Op::RunFrames, .a = 1 + below(3)});
+            i += 2;
+            continue;
+        }
         // Now and then, a scene loaded in place of the one that stands, and awaited by a
         // component of that one: the load's completion destroys the requester, whose wait must
         // end with it. Drawn step by step, it comes too rarely. In the last third, since it ends
