@@ -798,7 +798,6 @@ void LifetimeModel::Creating(int component) {
     CheckNotNewcomer(component, "OnCreate");
     CheckNotEnded(component, "OnCreate");
     Component& created = At(component);
-    if (created.ended) Fail(fmt::format("C{} got OnCreate after its end", component));
     if (!created.attached) Fail(fmt::format("C{} got OnCreate before OnAttach", component));
     CheckSwitched(component, "OnCreate");
     if (std::exchange(created.created, true)) {
@@ -861,7 +860,6 @@ void LifetimeModel::Delivered(int component) {
 void LifetimeModel::EnableBegins(int component) {
     CheckNotNewcomer(component, "OnEnable");
     CheckNotEnded(component, "OnEnable");
-    if (At(component).ended) Fail(fmt::format("C{} got OnEnable after its end", component));
     CheckSwitched(component, "OnEnable");
     At(component).running = true;
     ++At(component).enabling;
