@@ -120,13 +120,21 @@ bool SceneObject::IsBeingDestroyed() const {
 
 void SceneObject::DestroyNow() {
     if (_dying) return;
-    ForTree([](SceneObject& each) { each._dying = true; });
+    // Each flag is set anew rather than refreshed from the top, since a switch of the tree that
+    // this destruction interrupts (a move under an inactive parent whose hook destroys it) may
+    // have left one below as it was.
+    ForTree([](SceneObject& each) {
+        each._dying = true;
+        each._activeInHierarchy = false;
+    });
 
     const std::vector<Ref<Component>> components = FindAll<Component>(Inactive::Include);
-    RefreshActivity();
+    // Every component is switched off before the first ends, as a switch of the tree would,
+    // those included whose call was still owed when this destruction interrupted that switch.
     for (const Ref<Component>& component : components) {
-        // A call that was still owed when an outer switch of the tree was interrupted by this one.
         if (component) component->CatchUp();
+    }
+    for (const Ref<Component>& component : components) {
         if (component) component->End();
     }
 

@@ -56,6 +56,7 @@ public:
 private:
     void OnPhysicsStep() override { Note("physics"); }
     void OnAfterUpdate() override { Note("after-update"); }
+    void OnParentChanged() override { Note("parent"); }
 };
 
 /// Writes each move and new parent that its object hears of under its tag, and does what the test
@@ -299,6 +300,23 @@ TEST_F(SceneTest, AChildsEndMayDestroyItsParent) {
 
     EXPECT_THAT(calls,
                 ElementsAre("child disable", "parent disable", "parent destroy", "child destroy"));
+}
+
+TEST_F(SceneTest, ADestructionInsideAMoveUnderAnInactiveParentDisablesBeforeItDestroys) {
+    // The move has not switched "a" off yet when its hook destroys the new parent, and so "a"
+    // with it: "a" is disabled all the same before its end, and not again after it.
+    SceneObject& parent = Scene().AddChild("parent");
+    parent.SetActive(false);
+    auto& probe = Scene().AddChild("a").Add<FullProbe>(&calls);
+    probe.on["parent"] = [&parent] { parent.DestroyNow(); };
+    probe.on["destroy"] = [&probe] { probe.SetEnabled(false); };
+    RunFrames();
+    calls.clear();
+
+    probe.Owner().SetParent(parent);
+    RunFrames();
+
+    EXPECT_THAT(calls, ElementsAre("a parent", "a disable", "a destroy"));
 }
 
 TEST_F(SceneTest, AReferenceStaysAbsentWhenItsSlotIsReused) {
