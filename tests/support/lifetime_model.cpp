@@ -189,6 +189,19 @@ void LifetimeModel::SkipEnded(Raise& raise) {
     }
 }
 
+bool LifetimeModel::SkipUnseenEnd(Raise& raise) {
+    if (raise.next == raise.snapshot.size()) return false;
+    const Subscription& due = _subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])];
+    const Component& owner = At(due.component);
+    if (owner.ended || !owner.late || owner.created || !_endsUnseen ||
+        !_endsUnseen(due.component)) {
+        return false;
+    }
+    LifetimeEnds(due.component);
+    SkipEnded(raise);
+    return true;
+}
+
 void LifetimeModel::Heard(int component, int handler, int event) {
     if (_raises.empty()) {
         Fail(fmt::format("{} heard E{} outside any raise", HandlerName(component, handler), event));
@@ -196,6 +209,11 @@ void LifetimeModel::Heard(int component, int handler, int event) {
     }
     Raise& raise = _raises.back();
     SkipEnded(raise);
+    while (raise.event == event && raise.next < raise.snapshot.size()) {
+        const Subscription& due =
+            _subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])];
+        if ((due.component == component && due.handler == handler) || !SkipUnseenEnd(raise)) break;
+    }
     if (raise.event != event || raise.next == raise.snapshot.size()) {
         Fail(fmt::format("{} heard E{}, which owed it nothing", HandlerName(component, handler),
                          event));
@@ -214,6 +232,8 @@ void LifetimeModel::Heard(int component, int handler, int event) {
 void LifetimeModel::RaiseEnds() {
     Raise& raise = _raises.back();
     SkipEnded(raise);
+    while (SkipUnseenEnd(raise)) {
+    }
     if (raise.next < raise.snapshot.size()) {
         const Subscription& due =
             _subscriptions[static_cast<std::size_t>(raise.snapshot[raise.next])];

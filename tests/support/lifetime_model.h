@@ -117,6 +117,11 @@ public:
     /// may move an object out of the scene that is being built.
     using SceneOf = std::function<int(int component)>;
     void Locate(SceneOf sceneOf) { _sceneOf = std::move(sceneOf); }
+    /// Whether component `component`'s object's destruction has begun while the component has
+    /// not asked for its lifetime. One made late that was never created then has no call in
+    /// which to hear of its end, which comes at its turn in that destruction.
+    using EndsUnseen = std::function<bool(int component)>;
+    void Unseen(EndsUnseen endsUnseen) { _endsUnseen = std::move(endsUnseen); }
     /// The switches that were to come are over: whatever they doomed has ended, and the scene's
     /// own components whose objects are active (`IsActive`) have been created.
     void SwitchesEnd();
@@ -263,6 +268,9 @@ private:
     void Subscribe(int holder, int component, int event, int handler, int turn);
     /// The handlers of the raise that stand before its next one, which are skipped.
     void SkipEnded(Raise& raise);
+    /// The raise's next handler was not run: if its component may have ended unseen, that end
+    /// has come, and the handler is skipped. Gives whether it was.
+    bool SkipUnseenEnd(Raise& raise);
     void Insert(int event, int subscription);
     /// `join`: no note, but the turn of that join to go on, among the waiters of a task that ends.
     void Expect(const std::string& note, bool optional = false, int join = -1);
@@ -307,6 +315,7 @@ private:
     IsActive _isActive;
     IsAlive _isAlive;
     SceneOf _sceneOf;
+    EndsUnseen _endsUnseen;
     std::optional<std::string> _failure;
     std::vector<Component> _components;
     std::vector<Subscription> _subscriptions;

@@ -102,6 +102,7 @@ public:
     /// made after the end has begun is cancelled already, which the engine's word on the
     /// destruction must bear out.
     void Observe();
+    bool Observed() const { return _observed; }
     /// Starts a batch load whose deliveries call this component, as a component's code would.
     engine::Task<> LoadAll(int count);
     /// Its handler of system `system`'s arrivals.
@@ -223,6 +224,10 @@ public:
                       })};
         MarkEndOfFrame();
         _model.Locate([this](int component) { return SceneOf(component); });
+        _model.Unseen([this](int component) {
+            const Ref<Actor>& actor = _components.at(static_cast<std::size_t>(component));
+            return actor && !actor->Observed() && IsDying(actor->Owner());
+        });
         engine::World::Get().RegisterScene(SWITCHED,
                                            [this](SceneObject& scene) { Build(scene, true); });
         engine::World::Get().RegisterScene(BESIDE,
@@ -238,7 +243,7 @@ public:
             if (step.when == When::Now) {
                 Do(step);
                 _model.StepEnds();
-                _model.SwitchesEnd();
+                SwitchesEnd();
             } else if (step.by >= 0) {
                 // A number past the last component's, or tween's, waits for the one that it will
                 // be.
@@ -336,6 +341,13 @@ public:
     }
 
 private:
+    /// The switches that were to come are over: what they ended is gone, those made late that
+    /// never asked for their lifetime too.
+    void SwitchesEnd() {
+        Retired();
+        _model.SwitchesEnd();
+    }
+
     using Hooks = std::array<std::vector<Step>, HOOKS>;
     struct Played {
         engine::Tween tween;
@@ -606,7 +618,7 @@ private:
                     _engine.runFrame();
                     ReadPlaces();
                     _model.FrameEnds();
-                    _model.SwitchesEnd();
+                    SwitchesEnd();
                     _model.Look(true);
                     if (engine::World::Get().IsQuitting()) break;
                 }

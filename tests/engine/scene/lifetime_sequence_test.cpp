@@ -674,6 +674,42 @@ const LifetimeCase CASES[] = {
          {.op = Op::LoadScene},
          {.op = Op::RunFrames},
      }},
+    // C3, made late on O0 once that is switched off, is never created, never asks for its
+    // lifetime, and listens to E0. The quit destroys O0, then O1, whose C0's `OnDestroy` raises
+    // E0: C3's subscription ended with O0, though C3 had no call in which to tell of it.
+    {"AHandlerOfALateComponentNeverCreatedEndsUnheardWithItsObject",
+     {
+         {.op = Op::AddComponent, .a = 4},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::SetActive},
+         {.when = When::OnDestroy, .op = Op::Raise},
+         {.op = Op::AddComponent, .b = 2},
+         {.op = Op::Listen, .a = 3},
+     }},
+    // O1 is switched off, and O0 moved below it: C0's `OnParentChanged` destroys O1, and so O0,
+    // before the move switches O0 off. C0 is disabled all the same before its end, and the
+    // disable in its `OnDestroy` calls nothing.
+    {"ADestructionInsideAMoveUnderAnInactiveParentDisablesFirst",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDestroy, .op = Op::SetEnabled},
+         {.op = Op::SetActive, .a = 4},
+         {.when = When::OnParentChanged, .op = Op::DestroyNow, .a = 1},
+         {.op = Op::SetParent, .b = 1},
+     }},
+    // C0's `OnDisable` adds C1 late to O0, which the step switches off once its destruction is
+    // asked for. The scene load's switch destroys O0, and C0's `OnDestroy` quits: C1 ends as
+    // O0's destruction goes on after the quit, within the frame.
+    {"ALateComponentNeverCreatedEndsWithASwitchThatAQuitInterrupts",
+     {
+         {.op = Op::AddComponent},
+         {.when = When::OnDisable, .op = Op::AddComponent, .b = 2},
+         {.when = When::OnDestroy, .op = Op::Quit},
+         {.op = Op::UseDestroyed, .c = 1},
+         {.op = Op::LoadScene},
+         {.op = Op::RunFrames},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
