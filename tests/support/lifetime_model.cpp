@@ -293,15 +293,22 @@ void LifetimeModel::Noted(const std::string& note) {
        : endsWith(" failed") ? _tally.failed
                              : _tally.cancelled);
     // A task that waits for a tween or a load, and whose component has not ended, goes on as
-    // they come to: the engine's word is taken for when, and the note judged.
+    // they come to: the engine's word is taken for when, and the note judged. So does one whose
+    // component has ended, with its `Cancelled` still to come at its turn, once the tween that it
+    // awaits is killed: code that an earlier wait's end runs may kill it first.
     _noting = note.starts_with("T")            ? std::atoi(note.c_str() + 1)
               : note.ends_with("inner waited") ? -2 - std::atoi(note.c_str() + 1)
                                                : -1;
     if (note.starts_with("T")) {
         const auto task = static_cast<std::size_t>(std::atoi(note.c_str() + 1));
+        const auto killed = [this](const Task& waiting) {
+            const Tween& tween = _tweens.at(static_cast<std::size_t>(waiting.tween));
+            return tween.killed && !tween.completed;
+        };
         if (task < _tasks.size() && _tasks[task].waiting &&
             (_tasks[task].tween >= 0 || _tasks[task].load >= 0 || _tasks[task].sceneLoad >= 0) &&
-            !IsEnding(static_cast<int>(task))) {
+            (!IsEnding(static_cast<int>(task)) ||
+             (_tasks[task].tween >= 0 && killed(_tasks[task])))) {
             Judge(static_cast<int>(task), note);
             return;
         }

@@ -710,6 +710,21 @@ const LifetimeCase CASES[] = {
          {.op = Op::LoadScene},
          {.op = Op::RunFrames},
      }},
+    // The quit ends C1, whose waits T0, T2 and T3 are cancelled in turn. T0's end wakes C2's
+    // WhenAll, whose code after its wait kills W0: T3, which awaits W0, is cancelled there, before
+    // T2's turn comes.
+    {"AWaitWhoseTweenAnEarlierWaitsCodeKillsIsCancelledBeforeItsTurn",
+     {
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::AddComponent},
+         {.op = Op::StartTask, .a = 1},
+         {.when = When::AfterWait, .by = 2, .op = Op::KillTween},
+         {.op = Op::StartTask, .a = 2, .b = 7},
+         {.op = Op::StartTween},
+         {.op = Op::StartTask, .a = 4},
+         {.op = Op::StartTask, .a = 1, .b = 3},
+     }},
 };
 
 void PrintTo(const LifetimeCase& each, std::ostream* out) {
