@@ -87,8 +87,9 @@ public:
     /// A delay that ends with the component or with the token, whichever comes first.
     engine::Task<> SleepWith(int task, float seconds, engine::CancellationToken token);
     engine::Task<> Await(int task, engine::Task<> awaited);
-    engine::Task<> AwaitLoad(int task, engine::Loading<engine::TextAsset> loading);
-    engine::Task<> AwaitScene(int task, engine::Loading<engine::LoadedScene> loading);
+    /// Of an asset or a scene.
+    template <class T>
+    engine::Task<> AwaitLoad(int task, engine::Loading<T> loading);
     engine::Routine Follow(int routine, engine::Task<> awaited);
     /// Waits for the end of the frame.
     engine::Task<> SleepToEnd(int task);
@@ -1229,7 +1230,7 @@ private:
                                   _tokens.at(static_cast<std::size_t>(other)).Token());
                 case 8: return actor.SleepToEnd(task);
                 case 9: return Wander(this, task, seconds, actor.Lifetime());
-                case 10: return actor.AwaitScene(task, _scenes.at(at));
+                case 10: return actor.AwaitLoad(task, _scenes.at(at));
                 default:
                     return actor.Await(
                         task,
@@ -1504,20 +1505,8 @@ engine::Task<> Actor::Await(int task, engine::Task<> awaited) {
     Went(fmt::format("T{} resumed", task));
 }
 
-engine::Task<> Actor::AwaitLoad(int task, engine::Loading<engine::TextAsset> loading) {
-    try {
-        (void)co_await loading;
-    } catch (const engine::Cancelled&) {
-        Went(fmt::format("T{} cancelled", task));
-        throw;
-    } catch (const engine::AssetError& error) {
-        Went(fmt::format("T{} failed: {}", task, error.what()));
-        throw engine::Cancelled();  // The model has heard; the log need not.
-    }
-    Went(fmt::format("T{} resumed", task));
-}
-
-engine::Task<> Actor::AwaitScene(int task, engine::Loading<engine::LoadedScene> loading) {
+template <class T>
+engine::Task<> Actor::AwaitLoad(int task, engine::Loading<T> loading) {
     try {
         (void)co_await loading;
     } catch (const engine::Cancelled&) {
